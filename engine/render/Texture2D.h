@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// Premultiplied RGBA8 pixels, row 0 at the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4
+};
+
+// A picture: knows its pixel size from its image before anything is uploaded; uploads on first draw.
+class Texture2D : public Ref {
+public:
+    // A texture holding a copy of the image (premultiplied RGBA, top row first).
+    static Texture2D* createWithImage(const Image& image, const std::string& name);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return image_.width; }
+    int getPixelsHigh() const { return image_.height; }
+    // Content size in design units (= pixels).
+    Size getContentSize() const { return Size(float(image_.width), float(image_.height)); }
+    // The key it was loaded under (full path or name).
+    const std::string& getName() const { return name_; }
+    const Image& getImage() const { return image_; }
+    // Replaces the pixels (render textures); the next draw uploads again.
+    void setImage(Image image);
+
+    // GL name once uploaded, 0 before (renderer use).
+    unsigned glName() const { return glName_; }
+    void setGLName(unsigned n) { glName_ = n; }
+    bool isDirty() const { return dirty_; }
+    void setDirty(bool d) { dirty_ = d; }
+    // Called by the renderer that owns the GL name when the texture dies.
+    static void setDeleter(void (*fn)(unsigned));
+
+private:
+    Image image_;
+    std::string name_;
+    unsigned glName_ = 0;
+    bool dirty_ = true;
+};
+
+}  // namespace engine
