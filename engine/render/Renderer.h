@@ -32,6 +32,10 @@ struct DrawRecord {
 class Renderer {
 public:
     virtual ~Renderer() = default;
+    // Starts a frame (clears the target); the director calls it before visiting the running scene.
+    virtual void beginFrame() {}
+    // Ends a frame (presents or finishes the drawing).
+    virtual void endFrame() {}
     // Draws quads of one texture with a blend function and an optional program state.
     virtual void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                            ProgramState* program) = 0;
