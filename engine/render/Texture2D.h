@@ -21,6 +21,8 @@ class Texture2D : public Ref {
 public:
     // A texture holding a copy of the image (premultiplied RGBA, top row first).
     static Texture2D* createWithImage(const Image& image, const std::string& name);
+    // A texture whose pixels live only on the GPU (a render texture's colour buffer); it is never uploaded.
+    static Texture2D* createRenderTarget(int width, int height, const std::string& name);
     ~Texture2D() override;
 
     int getPixelsWide() const { return image_.width; }
@@ -40,12 +42,15 @@ public:
     void setDirty(bool d) { dirty_ = d; }
     // Called by the renderer that owns the GL name when the texture dies.
     static void setDeleter(void (*fn)(unsigned));
+    // True for a render texture's colour buffer (its image holds the size only).
+    bool isRenderTarget() const { return renderTarget_; }
 
 private:
     Image image_;
     std::string name_;
     unsigned glName_ = 0;
     bool dirty_ = true;
+    bool renderTarget_ = false;
 };
 
 }  // namespace engine

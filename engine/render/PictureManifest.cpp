@@ -1,0 +1,200 @@
+#include "engine/render/PictureManifest.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits off the last whitespace-separated token of s.
+bool popToken(std::string& s, std::string& token) {
+    s = trim(s);
+    const auto sp = s.find_last_of(" \t");
+    if (sp == std::string::npos) {
+        token = s;
+        s.clear();
+        return !token.empty();
+    }
+    token = s.substr(sp + 1);
+    s = s.substr(0, sp);
+    return true;
+}
+
+bool parseInt(const std::string& t, long& v) {
+    if (t.empty()) return false;
+    char* end = nullptr;
+    v = std::strtol(t.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+uint32_t fnv1a(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
+PictureManifest& PictureManifest::getInstance() {
+    static PictureManifest m;
+    return m;
+}
+
+void PictureManifest::reset() {
+    exact_.clear();
+    families_.clear();
+    loaded_ = false;
+}
+
+bool PictureManifest::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log("picture manifest: cannot read %s", path.c_str());
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    parse(text, path);
+    return true;
+}
+
+void PictureManifest::parse(const std::string& text, const std::string& what) {
+    exact_.clear();
+    families_.clear();
+    loaded_ = true;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string rest = trim(line);
+        if (rest.empty() || rest[0] == '#') continue;
+        std::string hs, ws, range;
+        long w = 0, h = 0;
+        if (!popToken(rest, hs) || !popToken(rest, ws) || !parseInt(ws, w) || !parseInt(hs, h) || w <= 0 ||
+            h <= 0 || w > 8192 || h > 8192) {
+            log("picture manifest %s:%d: expected 'name width height': %s", what.c_str(), number, line.c_str());
+            continue;
+        }
+        const Size size{float(w), float(h)};
+        const auto pct = rest.find("%d");
+        if (pct == std::string::npos) {
+            rest = trim(rest);
+            if (rest.empty()) {
+                log("picture manifest %s:%d: missing name", what.c_str(), number);
+                continue;
+            }
+            exact_[rest] = size;
+            continue;
+        }
+        Family f;
+        const auto dots = [&] {
+            if (!popToken(rest, range)) return std::string::npos;
+            return range.find("..");
+        }();
+        if (dots == std::string::npos || !parseInt(range.substr(0, dots), f.first) ||
+            !parseInt(range.substr(dots + 2), f.last) || f.first > f.last || f.first < 0) {
+            log("picture manifest %s:%d: a %%d family needs a range 'first..last': %s", what.c_str(), number,
+                line.c_str());
+            continue;
+        }
+        rest = trim(rest);
+        const auto p = rest.find("%d");
+        f.prefix = rest.substr(0, p);
+        f.suffix = rest.substr(p + 2);
+        f.size = size;
+        families_.push_back(std::move(f));
+    }
+}
+
+void PictureManifest::ensureLoaded() {
+    if (loaded_) return;
+    std::string path = FileUtils::getInstance().fullPathForFilename("pictures.manifest");
+    if (path.empty()) path = std::string(MAKEOVER_ASSETS_DIR) + "/pictures.manifest";
+    if (!load(path)) loaded_ = true;  // one log line, then an empty manifest
+}
+
+std::optional<Size> PictureManifest::sizeOf(const std::string& name) {
+    ensureLoaded();
+    if (auto it = exact_.find(name); it != exact_.end()) return it->second;
+    for (const Family& f : families_) {
+        if (name.size() <= f.prefix.size() + f.suffix.size()) continue;
+        if (name.compare(0, f.prefix.size(), f.prefix) != 0) continue;
+        if (name.compare(name.size() - f.suffix.size(), f.suffix.size(), f.suffix) != 0) continue;
+        const std::string digits = name.substr(f.prefix.size(), name.size() - f.prefix.size() - f.suffix.size());
+        // "%d" never prints leading zeros or signs.
+        if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            (digits.size() > 1 && digits[0] == '0'))
+            continue;
+        const long n = std::atol(digits.c_str());
+        if (n >= f.first && n <= f.last) return f.size;
+    }
+    return std::nullopt;
+}
+
+Image PictureManifest::makePlaceholder(const std::string& name, int width, int height) {
+    Image img;
+    img.width = std::max(1, width);
+    img.height = std::max(1, height);
+    const uint32_t h = fnv1a(name);
+    // Mid-range colours so both the outline and the text stay visible.
+    const double r = (64 + (h & 0x7f)) / 255.0, g = (64 + ((h >> 8) & 0x7f)) / 255.0,
+                 b = (64 + ((h >> 16) & 0x7f)) / 255.0;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width, img.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, r * 0.5, g * 0.5, b * 0.5);
+    cairo_set_line_width(cr, 2.0);
+    cairo_rectangle(cr, 1.0, 1.0, img.width - 2.0, img.height - 2.0);
+    cairo_stroke(cr);
+    if (img.width >= 24 && img.height >= 12) {
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("Liberation Sans");
+        pango_font_description_set_absolute_size(font, 11 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_text(layout, name.c_str(), -1);
+        pango_layout_set_width(layout, (img.width - 8) * PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        int tw = 0, th = 0;
+        pango_layout_get_pixel_size(layout, &tw, &th);
+        cairo_set_source_rgb(cr, r * 0.3, g * 0.3, b * 0.3);
+        cairo_move_to(cr, 4.0, std::max(2.0, (img.height - th) / 2.0));
+        pango_cairo_show_layout(cr, layout);
+        pango_font_description_free(font);
+        g_object_unref(layout);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    img.pixels.resize(std::size_t(img.width) * std::size_t(img.height) * 4);
+    for (int y = 0; y < img.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        uint8_t* out = img.pixels.data() + std::size_t(y) * std::size_t(img.width) * 4;
+        for (int x = 0; x < img.width; ++x, out += 4) {
+            const uint32_t px = row[x];
+            out[0] = uint8_t(px >> 16), out[1] = uint8_t(px >> 8), out[2] = uint8_t(px), out[3] = 255;
+        }
+    }
+    cairo_surface_destroy(surface);
+    return img;
+}
+
+}  // namespace engine

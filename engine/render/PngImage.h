@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// PNG files to and from premultiplied RGBA images, through libpng.
+class PngImage {
+public:
+    // Largest width or height accepted when reading; bigger files are refused rather than allocated.
+    static constexpr int MAX_DIMENSION = 4096;
+
+    // Reads a PNG file into premultiplied RGBA; a missing, malformed, truncated or oversized file gives false and
+    // one log line.
+    static bool read(const std::string& path, Image& out);
+    // The same from bytes in memory; what names the source in the log line.
+    static bool readMemory(const std::string& bytes, Image& out, const std::string& what);
+    // Writes premultiplied pixels as PNG: RGBA with straight alpha, or RGB (the colour as composed over black),
+    // through a temporary file renamed into place. False and one log line on failure.
+    static bool write(const std::string& path, const Image& image, bool withAlpha);
+    // Encodes to PNG bytes in memory; false on failure.
+    static bool encode(const Image& image, bool withAlpha, std::string& out);
+};
+
+}  // namespace engine

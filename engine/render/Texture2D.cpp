@@ -1,0 +1,48 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+void (*g_deleter)(unsigned) = nullptr;
+}
+
+Texture2D* Texture2D::createWithImage(const Image& image, const std::string& name) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4) {
+        log("Texture2D: bad image for %s (%dx%d, %zu bytes)", name.c_str(), image.width, image.height,
+            image.pixels.size());
+        return nullptr;
+    }
+    auto* t = new Texture2D;
+    t->image_ = image;
+    t->name_ = name;
+    t->autorelease();
+    return t;
+}
+
+Texture2D* Texture2D::createRenderTarget(int width, int height, const std::string& name) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto* t = new Texture2D;
+    t->image_.width = width;
+    t->image_.height = height;
+    t->name_ = name;
+    t->renderTarget_ = true;
+    t->dirty_ = false;
+    t->autorelease();
+    return t;
+}
+
+Texture2D::~Texture2D() {
+    if (glName_ != 0 && g_deleter) g_deleter(glName_);
+}
+
+void Texture2D::setImage(Image image) {
+    image_ = std::move(image);
+    dirty_ = !renderTarget_;
+}
+
+void Texture2D::setDeleter(void (*fn)(unsigned)) { g_deleter = fn; }
+
+}  // namespace engine
