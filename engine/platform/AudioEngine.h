@@ -16,6 +16,7 @@ public:
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;
     virtual void setEffectsVolume(float v) = 0;
+    // Replaces the music; an empty path (the file is missing) just stops it.
     virtual void playMusic(const std::string& fullPath, bool loop) = 0;
     virtual void setMusicVolume(float v) = 0;
 };
@@ -44,17 +45,22 @@ public:
     // Length in seconds assumed for an effect file (default 2 s), settable by tests.
     void setEffectLength(const std::string& file, float seconds);
 
+    // The back end that makes sound (not owned); null records only.
     void setBackend(AudioBackend* backend) { backend_ = backend; }
+    AudioBackend* getBackend() const { return backend_; }
 
     // Every call, for tests and the trace.
     struct Call {
-        enum class Kind { PLAY, STOP, STOP_ALL, PAUSE_ALL, RESUME_ALL, EFFECTS_VOLUME, MUSIC, MUSIC_VOLUME } kind;
+        enum class Kind { PLAY, STOP, STOP_ALL, PAUSE_ALL, RESUME_ALL, EFFECTS_VOLUME, MUSIC, MUSIC_VOLUME } kind =
+            Kind::PLAY;
         std::string file;
         uint32_t id = 0;
         bool loop = false;
         float volume = 1.0f;  // the effects volume in force (play), the new volume (volume calls)
         bool wasPlaying = false;  // stop: whether the id was playing
         bool paused = false;      // play: effects paused at the time
+        float pitch = 1.0f, pan = 0.0f, gain = 1.0f;  // play: as the caller asked
+        bool audible = false;     // play, music: a file was found and handed on (to the back end when set)
     };
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
@@ -64,7 +70,9 @@ public:
 
 private:
     void record(Call c);
-    struct Playing { std::string file; bool loop = false; double left = 0; };
+    // Full path of a sound, or "" (logged once per name) when it is missing.
+    std::string resolve(const std::string& file);
+    struct Playing { std::string file; bool loop = false; double left = 0; bool paused = false; };
     std::map<uint32_t, Playing> playing_;
     std::map<std::string, float> lengths_;
     uint32_t nextId_ = 1;
@@ -73,6 +81,7 @@ private:
     AudioBackend* backend_ = nullptr;
     std::vector<Call> calls_;
     std::function<void(const Call&)> observer_;
+    std::vector<std::string> missingLogged_;
 };
 
 }  // namespace engine

@@ -12,22 +12,31 @@ public:
     // Full path of an asset name through the search paths (an absolute path is returned as it is); "" if absent.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& path) const;
-    // The writable folder, ending with a separator.
-    const std::string& getWritablePath() const { return writable_; }
+    // The writable folder, ending with a separator; made on first use.
+    const std::string& getWritablePath() const;
     void setWritablePath(const std::string& dir);
     void setSearchPaths(std::vector<std::string> dirs);
     void addSearchPath(const std::string& dir);
     const std::vector<std::string>& getSearchPaths() const { return search_; }
     // Whole file contents; false when unreadable.
     bool readFile(const std::string& path, std::string& out) const;
-    // Writes through a temporary file renamed into place.
+    // Writes through a temporary file in the same folder, synced, then renamed into place; a relative path is
+    // taken inside the writable folder, and missing folders are made.
     bool writeFileAtomically(const std::string& path, const std::string& data) const;
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+    // Full paths of the files written through writeFileAtomically, in order, for tests.
+    const std::vector<std::string>& writtenFiles() const { return written_; }
+    void clearWrittenFiles() { written_.clear(); }
+    // Makes a folder and its missing parents; true when it exists afterwards.
+    static bool makeDirectories(const std::string& dir);
 
 private:
     FileUtils();
     std::vector<std::string> search_;
     std::string writable_;
+    mutable bool writableMade_ = false;
+    mutable std::vector<std::string> written_;
 };
 
 }  // namespace engine

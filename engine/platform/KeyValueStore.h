@@ -30,10 +30,12 @@ public:
     // Points the store at a file and loads it (the writable folder's store file by default).
     void open(const std::string& filePath);
     const std::string& filePath() const { return path_; }
+    // The store file used when open() was never called: a fixed name in the writable folder.
+    static std::string defaultFilePath();
 
     // Every set and flush, for tests and the trace.
     struct Write {
-        enum class Kind { BOOL, INT, FLOAT, TEXT, FLUSH } kind;
+        enum class Kind { BOOL, INT, FLOAT, TEXT, FLUSH } kind = Kind::BOOL;
         std::string key;
         std::string value;  // as text: "true"/"false", "%d", "%g", the text
     };
@@ -44,8 +46,14 @@ public:
 private:
     using Stored = std::variant<bool, int, float, std::string>;
     void record(Write w);
-    std::map<std::string, Stored> values_;
-    std::string path_;
+    // Loads the default file on first use when nobody opened one.
+    void ensureOpen() const;
+    void load();
+    static std::string serialize(const std::map<std::string, Stored>& values);
+    static bool deserialize(const std::string& text, std::map<std::string, Stored>& out, std::string& why);
+    mutable std::map<std::string, Stored> values_;
+    mutable std::string path_;
+    mutable bool opened_ = false;
     std::vector<Write> writes_;
     std::function<void(const Write&)> observer_;
 };

@@ -36,6 +36,9 @@ public:
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
 
+    // An integer that keeps its full 64-bit value (plist integers may exceed int).
+    static Value integer(long long i);
+
 private:
     Type type_ = Type::NONE;
     bool b_ = false;

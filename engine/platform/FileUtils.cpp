@@ -1,0 +1,184 @@
+#include "engine/platform/FileUtils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The per-user data folder when the environment names one, else a per-user folder under /tmp.
+std::string defaultWritableFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return withSlash(xdg) + "makeover/";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return withSlash(home) + ".local/share/makeover/";
+    return "/tmp/makeover-" + std::to_string(::getuid()) + "/";
+}
+
+std::string parentOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+FileUtils::FileUtils() : search_{withSlash(MAKEOVER_ASSETS_DIR)}, writable_(defaultWritableFolder()) {}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return {};
+    if (isAbsolutePath(name)) return name;
+    for (const auto& dir : search_) {
+        std::string full = dir + name;
+        if (isRegularFile(full)) return full;
+    }
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+    if (isAbsolutePath(path)) return isRegularFile(path);
+    return !fullPathForFilename(path).empty();
+}
+
+const std::string& FileUtils::getWritablePath() const {
+    if (!writableMade_) writableMade_ = makeDirectories(writable_);
+    return writable_;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writable_ = withSlash(dir.empty() ? defaultWritableFolder() : dir);
+    writableMade_ = false;
+}
+
+void FileUtils::setSearchPaths(std::vector<std::string> dirs) {
+    search_.clear();
+    for (auto& d : dirs) addSearchPath(d);
+}
+
+void FileUtils::addSearchPath(const std::string& dir) {
+    if (!dir.empty()) search_.push_back(withSlash(dir));
+}
+
+bool FileUtils::readFile(const std::string& path, std::string& out) const {
+    out.clear();
+    const std::string full = fullPathForFilename(path);
+    if (full.empty()) return false;
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    out.reserve(size_t(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            out.clear();
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool FileUtils::makeDirectories(const std::string& dir) {
+    if (dir.empty()) return false;
+    std::string partial;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = dir.find('/', pos + 1);
+        partial = dir.substr(0, pos);
+        if (partial.empty() || partial == "/") continue;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
+    if (path.empty() || path.back() == '/') {
+        log("FileUtils: cannot write to '%s': not a file name", path.c_str());
+        return false;
+    }
+    const std::string full = isAbsolutePath(path) ? path : getWritablePath() + path;
+    const std::string dir = parentOf(full);
+    if (!makeDirectories(dir)) {
+        log("FileUtils: cannot make folder '%s' for '%s': %s", dir.c_str(), full.c_str(), std::strerror(errno));
+        return false;
+    }
+    // The temporary name is unique per process and call, so concurrent writers never share one.
+    static std::atomic<unsigned> counter{0};
+    const std::string temp = full + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        log("FileUtils: cannot write '%s': %s", full.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    if (::close(fd) != 0 || !ok) {
+        ::unlink(temp.c_str());
+        log("FileUtils: cannot write '%s': %s", full.c_str(), std::strerror(ok ? errno : savedErrno));
+        return false;
+    }
+    if (::rename(temp.c_str(), full.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        log("FileUtils: cannot put '%s' in place: %s", full.c_str(), std::strerror(e));
+        return false;
+    }
+    // Syncing the folder makes the rename itself survive a power cut.
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    written_.push_back(full);
+    return true;
+}
+
+}  // namespace engine
