@@ -1,0 +1,153 @@
+#pragma once
+#include <cstdint>
+#include <new>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Event;
+class Node;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// The shape every screen shares: one layer in one scene, the two input locks (busy sprite, dispatcher switch),
+// popups under popupTag, tap debounce by tag, parking, the back key and the analytics report. Screens derive
+// from it and call these helpers from their own init and handlers.
+//
+// A screen's init usually runs: BaseScreen::init(); reportScreen("MainScreen"); the promotion calls; its content
+// (setting busySprite and holdBusy(d)); scheduleKeyBack(3.0f); addTouchListener(). Touch handlers start with
+// storeTouchPoint(touch) and test isBusy() / hasPopup() as the screen's row of the table says.
+class BaseScreen : public engine::Layer {
+public:
+    // Child tag of a popup layer (the language popup) added to a screen.
+    static constexpr int popupTag = 333;
+    // Tag a debounced node carries until its TagChange puts 1 back.
+    static constexpr int kDebounceTag = 10;
+    // Tag restored when the debounce ends.
+    static constexpr int kReadyTag = 1;
+    // Where parked sprites go: far outside the canvas.
+    static constexpr float kParkedCoordinate = 100000.0f;
+    // A coordinate at or beyond this counts as parked.
+    static constexpr float kParkedThreshold = 10000.0f;
+    // The back key's code.
+    static constexpr int kBackKey = 6;
+    // Prefix of every analytics screen name.
+    static constexpr const char* kReportPrefix = "Tessivane : ";
+
+    // Allocates a T, runs its init and autoreleases it; null (and nothing leaked) when init fails.
+    template <class T>
+    static T* makeScreen();
+    // A new scene holding one T as its only child; null when the screen fails (logged).
+    template <class T>
+    static engine::Scene* makeScene(const char* className);
+
+    // The layer's own set-up; screens call it first.
+    bool init() override;
+
+    // Single-touch handlers bound by addTouchListener; began claims the touch when it returns true.
+    virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+    using engine::Layer::onTouchesBegan;
+    using engine::Layer::onTouchesMoved;
+    using engine::Layer::onTouchesEnded;
+
+    // Acts on the back key only (released), through onBackKey; other codes are ignored.
+    void onKeyReleased(int keyCode, engine::Event* event) override;
+    // What the back key does on this screen.
+    virtual void onBackKey() {}
+
+    // ---- the dispatcher lock (process-wide: no touch and no key reaches anyone while off) ----
+    // Switches event dispatching on.
+    void Touch_Enable();
+    // Switches event dispatching off.
+    void Touch_Disable();
+    // Touch_Disable now and Touch_Enable after seconds (one-shot timer "Touch_Enable" on this screen).
+    void lockDispatcher(float seconds);
+
+    // ---- the back key ----
+    // Installs the keyboard listener (once; a second call changes nothing). Before it the back key is ignored.
+    void EnabledKeyBack();
+    // EnabledKeyBack as a one-shot timer after seconds.
+    void scheduleKeyBack(float seconds);
+
+    // ---- touches ----
+    // A one-by-one listener (not swallowing) bound to the three single-touch handlers.
+    void addTouchListener();
+    // An all-at-once listener bound to the layer's touches handlers (make-up, dress-up).
+    void addAllAtOnceListener();
+    // Stores the touch's position in this layer's space in touchPoint and returns it.
+    engine::Vec2 storeTouchPoint(const engine::Touch* touch);
+    // True when touchPoint lies in the node's bounding box (a node scaled to 0 is never hit).
+    bool hits(const engine::Node* node) const;
+
+    // ---- the busy lock ----
+    // True while busySprite runs at least one action.
+    bool isBusy() const;
+    // Blocks input for seconds: a plain delay on busySprite (several may overlap; the last one ends the lock).
+    void holdBusy(float seconds);
+
+    // ---- popups ----
+    // True while a child with popupTag exists.
+    bool hasPopup() const;
+    // Adds a popup layer under popupTag at z.
+    void addPopup(engine::Node* popup, int z);
+    // The back key's close: isMultiLanguagePopupOpen = false, removes the popup (its actions and timers end) and
+    // shows the cross-promotion button. False when there was no popup. The screen's own short lock follows.
+    bool closePopup();
+
+    // ---- tap debounce ----
+    // True while the node carries the debounce tag.
+    static bool isDebounced(const engine::Node* node);
+    // Gives the node the debounce tag and puts 1 back after seconds.
+    static void debounce(engine::Node* node, float seconds);
+
+    // ---- parking ----
+    // Moves the node far outside the canvas.
+    static void park(engine::Node* node);
+    // True when either coordinate is at or beyond the parking threshold.
+    static bool isParked(const engine::Node* node);
+
+    // ---- analytics and promotion ----
+    // Sends "Tessivane : " + className to the analytics side.
+    static void reportScreen(const std::string& className);
+    // The promotion calls most screens make at init: home-screen popup off, cross-promotion button hidden.
+    static void promotionAtInit();
+
+protected:
+    // The touch being handled, in this layer's coordinates; written first by every handler.
+    engine::Vec2 touchPoint;
+    // The background sprite whose running actions make the screen busy (not owned; null where unused).
+    engine::Sprite* busySprite = nullptr;
+};
+
+template <class T>
+T* BaseScreen::makeScreen() {
+    T* screen = new (std::nothrow) T();
+    if (!screen) return nullptr;
+    if (!screen->init()) {
+        screen->release();
+        return nullptr;
+    }
+    screen->autorelease();
+    return screen;
+}
+
+// Logs a screen that could not be built.
+void logScreenFailed(const char* className);
+
+template <class T>
+engine::Scene* BaseScreen::makeScene(const char* className) {
+    T* screen = T::create();
+    if (!screen) {
+        logScreenFailed(className);
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}

@@ -1,0 +1,32 @@
+#include "game/state/LanguageID.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
+
+const std::array<const char*, kLanguageCount> kLanguageCodes = {
+    "ad", "af", "ar", "be", "bg", "bn", "bs", "ca", "cs", "da", "de", "el", "em", "en", "eo", "es", "et", "fa", "fi",
+    "fr", "he", "hi", "hr", "hu", "id", "it", "ja", "ka", "kn", "ko", "lt", "lv", "mk", "mr", "nl", "no", "pa", "pl",
+    "pt", "px", "ro", "ru", "sk", "sl", "sq", "sr", "sv", "ta", "te", "th", "tr", "uk", "ur", "vi", "zh"};
+
+int32_t LanguageID = kEnglishLanguageID;
+engine::Dictionary* towerPositions = nullptr;
+
+int32_t LanguageIDForCode(const std::string& code) {
+    for (int32_t i = 0; i < kLanguageCount; ++i) {
+        if (code == kLanguageCodes[size_t(i)]) return i;
+    }
+    return kEnglishLanguageID;
+}
+
+bool StoredLanguageChoice(int32_t& id) {
+    auto& store = engine::KeyValueStore::getInstance();
+    if (!store.getBoolForKey("IsLocalAppLanguage")) return false;
+    const int stored = store.getIntegerForKey("MyMultiLanguageID");
+    // Only the popup writes it, but a store edited by hand must not index past the table.
+    if (stored < 0 || stored >= kLanguageCount) {
+        engine::log("MyMultiLanguageID %d is out of range; using the device language", stored);
+        return false;
+    }
+    id = stored;
+    return true;
+}
