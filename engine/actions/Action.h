@@ -1,5 +1,8 @@
 #pragma once
 #include <cfloat>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -7,6 +10,9 @@
 namespace engine {
 
 class Node;
+
+// Tolerance within which an action or timer counts as having reached its end in a frame.
+constexpr double TIME_EPSILON = 1e-4;
 
 // Base of every action: something that changes a target node over time.
 class Action : public Ref {
@@ -43,6 +49,9 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
+    // Brings the action to `seconds` after its start: containers use it to drive their members in exact time.
+    // The default maps to update(clamp(seconds / duration, 0, 1)), and to update(1) within TIME_EPSILON of the end.
+    virtual void updateTime(double seconds);
 
 protected:
     float duration_ = 0;
@@ -90,13 +99,43 @@ public:
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
     // The pass: steps every action of every unpaused target.
     void update(float dt);
     // Total running actions (benchmarks).
     std::size_t totalActions() const;
-};
+    // Stops and drops every action of every target (end of the director, test teardown).
+    void removeAllActions();
 
-// Tolerance within which an action or timer counts as having reached its end in a frame.
-constexpr double TIME_EPSILON = 1e-4;
+private:
+    // One registered action; dead entries are swept after the pass.
+    struct Entry {
+        Action* action = nullptr;  // retained
+        bool dead = false;
+        uint64_t lastPass = 0;     // the pass that last stepped it
+    };
+    // A target's actions in the order they were run; the target is retained while it has an entry.
+    struct TargetEntry {
+        Node* target = nullptr;
+        std::vector<Entry> actions;
+        bool paused = false;
+    };
+
+    TargetEntry* find(const Node* target) const;
+    // Marks an entry dead and stops its action (once).
+    void kill(Entry& e);
+    // Drops dead entries and empty targets, then releases them; a no-op inside the pass.
+    void sweep();
+    // One walk over every target, stepping entries not yet stepped in this pass.
+    void stepPending(float dt);
+
+    std::vector<std::unique_ptr<TargetEntry>> targets_;
+    std::unordered_map<const Node*, TargetEntry*> byTarget_;
+    uint64_t pass_ = 0;
+    bool inPass_ = false;
+    bool sweeping_ = false;
+    bool addedDuringPass_ = false;
+    bool dirty_ = false;  // some entry is dead
+};
 
 }  // namespace engine
