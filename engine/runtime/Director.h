@@ -92,8 +92,10 @@ public:
     void reset();
 
 private:
-    Director() = default;
+    Director();
     void swapScene();
+    // Ends a scene that leaves for good: exit notices, onExit, clean-up (a transition takes both its scenes along).
+    static void endScene(Scene* scene);
 
     RefPtr<GLView> glView_;
     Scene* running_ = nullptr;  // retained
@@ -106,6 +108,7 @@ private:
     std::function<void(Scene*)> replaceHook_;
     std::function<void()> frameStart_, frameEnd_;
     std::function<void(Scene*)> sceneObserver_;
+    bool inRunHook_ = false;
 };
 
 // Fixed step of every frame.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -27,6 +28,8 @@ public:
     // The global switch.
     void setEnabled(bool on);
     bool isEnabled() const { return enabled_; }
+    // Called on every setEnabled with the new value (the host traces input off and on).
+    void setEnabledObserver(std::function<void(bool)> fn) { enabledObserver_ = std::move(fn); }
 
     // Queues input (view coordinates, y down); the director delivers the queue at the start of the next frame.
     void queueTouchBegan(int id, const Vec2& view);
@@ -37,6 +40,10 @@ public:
     void queueKeyPressed(int keyCode);
     // Delivers everything queued, in arrival order.
     void deliverQueued();
+    // Drops everything queued (a transition runs); the finger is still followed so claims end with it.
+    void dropQueued();
+    // Events waiting for the next frame.
+    std::size_t queuedCount() const { return queue_.size(); }
 
     // Listener count (tests).
     std::size_t listenerCount() const { return listeners_.size(); }
@@ -45,19 +52,27 @@ public:
 
 private:
     struct Queued {
-        enum class Kind { BEGAN, MOVED, ENDED, CANCELLED, KEY_DOWN, KEY_UP } kind;
+        enum class Kind { BEGAN, MOVED, ENDED, CANCELLED, KEY_DOWN, KEY_UP } kind = Kind::BEGAN;
         int id = 0;
         Vec2 view;
         int key = 0;
     };
-    void dispatchTouch(Queued::Kind phase, int id, const Vec2& view);
+    void process(bool deliver);
+    void dispatchTouch(Queued::Kind phase, Touch* touch);
     void dispatchKey(bool released, int key);
+    // Active listeners of a kind, front-most node first.
+    std::vector<EventListener*> ordered(EventListener::Kind kind) const;
+    void setPausedForTarget(Node* node, bool paused, bool recursive);
+    void releaseRemoved();
 
-    std::vector<EventListener*> listeners_;
+    std::vector<EventListener*> listeners_;  // retained
+    std::vector<EventListener*> removed_;    // released once no dispatch runs
     std::vector<Queued> queue_;
     bool enabled_ = true;
+    int dispatching_ = 0;
     int activeTouchId_ = -1;
     RefPtr<Touch> activeTouch_;
+    std::function<void(bool)> enabledObserver_;
 };
 
 }  // namespace engine

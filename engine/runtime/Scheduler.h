@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,8 @@ public:
 
     // Number of live timers (tests and benchmarks).
     std::size_t timerCount() const;
+    // Forgets every timer and update (between tests).
+    void reset();
 
 private:
     struct Timer {
@@ -59,32 +62,40 @@ private:
         Callback cb;
         double interval = 0;
         double elapsed = 0;
-        double firstDelay = -1;
+        double firstDelay = -1;  // wait before the first call; negative = one interval
         uint32_t repeat = REPEAT_FOREVER;
         uint32_t timesFired = 0;
-        bool firstTick = true;
+        bool firstTick = true;  // the first tick after scheduling or resuming counts 0
         bool dead = false;
-        bool fresh = true;  // scheduled during this tick's timer pass: counted from the next tick
+        bool fresh = false;  // scheduled during this tick's timer pass: counted from the next tick
     };
     struct TargetTimers {
         Ref* target = nullptr;
-        std::vector<Timer> timers;
+        std::vector<std::unique_ptr<Timer>> timers;
         bool paused = false;
+        bool dead = false;
     };
     struct Update {
         Ref* target = nullptr;
         Callback cb;
         bool paused = false;
         bool dead = false;
-        bool fresh = true;
+        bool fresh = false;
     };
     TargetTimers* find(Ref* target);
     const TargetTimers* find(Ref* target) const;
+    Timer* findTimer(TargetTimers* t, const std::string& key);
+    Update* findUpdate(Ref* target);
+    void runTimers(float dt);
+    void runUpdates(float dt);
+    void sweep();
 
-    std::vector<TargetTimers> targets_;
-    std::vector<Update> updates_;
-    std::unordered_map<Ref*, bool> pausedTargets_;
+    // Targets in the order they registered their first timer.
+    std::vector<std::unique_ptr<TargetTimers>> targets_;
+    std::unordered_map<Ref*, TargetTimers*> byTarget_;
+    std::vector<std::unique_ptr<Update>> updates_;
     std::function<void(float)> actionPass_;
+    int depth_ = 0;  // > 0 inside update(): removals are marked and swept afterwards
     bool inTimerPass_ = false;
     bool inUpdatePass_ = false;
 };

@@ -29,6 +29,8 @@ public:
     bool isKeyboardEnabled() const { return keyboardListener_ != nullptr; }
     virtual void onKeyPressed(int keyCode, Event* event) {}
     virtual void onKeyReleased(int keyCode, Event* event) {}
+    // Also forgets the keyboard listener, which clean-up removes.
+    void cleanup() override;
 
 protected:
     EventListenerKeyboard* keyboardListener_ = nullptr;

@@ -174,12 +174,15 @@ public:
     // Listeners bound to this node (scene-graph priority); owned by the event dispatcher.
     void addListenerRef(EventListener* l);
     void removeListenerRef(EventListener* l);
+    const std::vector<EventListener*>& getListenerRefs() const { return listeners_; }
 
 protected:
     // Marks the cached transforms stale (position, scale, rotation, anchor, size or parent changed).
     void markTransformDirty();
     void setParent(Node* p) { parent_ = p; }
     void insertChild(Node* child, int z);
+    // Children in (z, arrival) order, cached until the children or their z change.
+    const std::vector<Node*>& drawOrder() const;
 
     Vec2 position_;
     Vec2 anchor_;
@@ -201,6 +204,10 @@ protected:
     std::vector<Node*> children_;
     std::vector<EventListener*> listeners_;
     bool updateScheduled_ = false;
+    mutable AffineTransform toParent_;
+    mutable bool transformDirty_ = true;
+    mutable std::vector<Node*> sorted_;  // draw order cache
+    mutable bool sortDirty_ = true;
 };
 
 // The tag that a node with no tag reports.

@@ -1,0 +1,192 @@
+#include "engine/runtime/Director.h"
+
+#include "engine/actions/Action.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
+
+namespace engine {
+
+// ---- GLView ----
+
+namespace {
+GLView::ContextAttributes& contextAttributes() {
+    static GLView::ContextAttributes attrs;
+    return attrs;
+}
+}  // namespace
+
+GLView* GLView::create(const std::string& name) {
+    auto* v = new GLView();
+    v->name_ = name;
+    v->autorelease();
+    return v;
+}
+
+void GLView::setDesignResolutionSize(float w, float h, ResolutionPolicy policy) {
+    design_ = Size(w, h);
+    policy_ = policy;
+}
+
+Vec2 GLView::frameToDesign(const Vec2& p) const {
+    // Exact fit stretches each axis on its own.
+    if (frame_.width <= 0 || frame_.height <= 0) return p;
+    return {p.x * design_.width / frame_.width, p.y * design_.height / frame_.height};
+}
+
+void GLView::setContextAttributes(const ContextAttributes& a) { contextAttributes() = a; }
+GLView::ContextAttributes GLView::getContextAttributes() { return contextAttributes(); }
+
+// ---- Director ----
+
+Director::Director() {
+    Scheduler::instance().setActionPass([](float dt) { ActionManager::instance().update(dt); });
+}
+
+Director* Director::getInstance() {
+    static Director director;
+    return &director;
+}
+
+void Director::setOpenGLView(GLView* view) { glView_ = view; }
+
+Size Director::getWinSize() const { return glView_ ? glView_->getDesignResolutionSize() : Size(768, 1024); }
+
+Vec2 Director::convertToGL(const Vec2& view) const { return {view.x, getWinSize().height - view.y}; }
+Vec2 Director::convertToUI(const Vec2& gl) const { return {gl.x, getWinSize().height - gl.y}; }
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("Director: runWithScene with a null scene ignored");
+        return;
+    }
+    // The game's switch applies its own steps to the first scene; when it calls back here we start it ourselves.
+    if (replaceHook_ && !inRunHook_) {
+        inRunHook_ = true;
+        replaceHook_(scene);
+        inRunHook_ = false;
+        return;
+    }
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("Director: replaceScene with a null scene ignored");
+        return;
+    }
+    if (scene == next_) return;
+    if (scene == running_ && !next_) return;
+    if (next_) {
+        // Only one pending scene: the dropped one never runs.
+        Scene* dropped = next_;
+        next_ = nullptr;
+        if (dropped->isRunning()) endScene(dropped);
+        else dropped->cleanup();
+        dropped->release();
+    }
+    scene->retain();
+    next_ = scene;
+}
+
+void Director::callReplaceHook(Scene* scene) {
+    if (replaceHook_)
+        replaceHook_(scene);
+    else
+        replaceScene(scene);
+}
+
+void Director::endScene(Scene* scene) {
+    if (scene->isTransition()) static_cast<TransitionScene*>(scene)->setEndsIncoming(true);
+    scene->onExitTransitionDidStart();
+    scene->onExit();
+    scene->cleanup();
+}
+
+void Director::swapScene() {
+    Scene* in = next_;
+    next_ = nullptr;
+    Scene* out = running_;
+    if (out && out->isTransition() && static_cast<TransitionScene*>(out)->getInScene() == in) {
+        // The transition hands over to its incoming scene, which entered when the transition started.
+        out->onExitTransitionDidStart();
+        out->onExit();
+        out->cleanup();
+        running_ = in;
+        out->release();
+    } else if (in->isTransition()) {
+        // The outgoing scene keeps running inside the transition, which picks it up as it enters.
+        if (out && out->isTransition()) {
+            endScene(out);
+            running_ = nullptr;
+            out->release();
+            out = nullptr;
+        }
+        in->onEnter();
+        running_ = in;
+        if (out) out->release();
+        in->onEnterTransitionDidFinish();
+    } else {
+        if (out) {
+            endScene(out);
+            running_ = nullptr;
+            out->release();
+        }
+        running_ = in;
+        in->onEnter();
+        in->onEnterTransitionDidFinish();
+    }
+    if (sceneObserver_) sceneObserver_(running_);
+}
+
+void Director::pause() { paused_ = true; }
+void Director::resume() { paused_ = false; }
+
+void Director::mainLoop() {
+    ++frames_;
+    if (frameStart_) frameStart_();
+    EventDispatcher& input = EventDispatcher::instance();
+    if (running_ && running_->isTransition())
+        input.dropQueued();
+    else
+        input.deliverQueued();
+    if (!paused_) {
+        Scheduler::instance().update(FRAME_DT);
+        AudioEngine::getInstance().tick(FRAME_DT);
+    }
+    if (next_) swapScene();
+    if (renderer_ && !paused_ && running_) {
+        renderer_->beginFrame();
+        running_->visit(*renderer_, AffineTransform::IDENTITY);
+        renderer_->endFrame();
+    }
+    if (frameEnd_) frameEnd_();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::reset() {
+    if (next_) {
+        Scene* dropped = next_;
+        next_ = nullptr;
+        if (dropped->isRunning()) endScene(dropped);
+        else dropped->cleanup();
+        dropped->release();
+    }
+    if (running_) {
+        Scene* out = running_;
+        endScene(out);
+        running_ = nullptr;
+        out->release();
+    }
+    paused_ = false;
+    frames_ = 0;
+    inRunHook_ = false;
+    Scheduler::instance().setActionPass([](float dt) { ActionManager::instance().update(dt); });
+    AutoreleasePool::instance().drain();
+}
+
+}  // namespace engine
