@@ -39,6 +39,8 @@ public:
     // Draws quads of one texture with a blend function and an optional program state.
     virtual void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                            ProgramState* program) = 0;
+    // Draws whatever is pending at once (a capture or a handler that needs the pixels now).
+    virtual void flush() {}
     // Notes which node drew what (kept when recording is on).
     void record(const Node* node, const std::string& texture, const AffineTransform& t, uint8_t opacity);
     void setRecording(bool on) { recording_ = on; }

@@ -1,0 +1,75 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+// Draws quads with GL ES 2: into an offscreen framebuffer (headless, render textures) or the window's default
+// framebuffer. Consecutive quads of one texture, blend function and program state go out as one draw call.
+// World (design) units map to the whole target, origin bottom left.
+class GLRenderer : public Renderer {
+public:
+    // Headless: a width x height RGBA framebuffer in the process's GL context (made when missing); null on failure.
+    static std::unique_ptr<GLRenderer> createHeadless(int width = 768, int height = 1024);
+    // The host's window: draws into the default framebuffer of the context current now (adopted as the process's
+    // context), design size 768 x 1024 stretched over the drawable.
+    static std::unique_ptr<GLRenderer> createForWindow(int drawableWidth, int drawableHeight,
+                                                       float designWidth = 768, float designHeight = 1024);
+    // Draws into an existing framebuffer object of width x height pixels, one design unit a pixel (render textures).
+    static std::unique_ptr<GLRenderer> createForFramebuffer(unsigned framebuffer, int width, int height);
+    ~GLRenderer() override;
+
+    // The window's drawable changed size.
+    void setDrawableSize(int width, int height);
+    // Colour beginFrame clears to (opaque black by default).
+    void setClearColor(const Color4F& c) { clear_ = c; }
+    void beginFrame() override;
+    void endFrame() override;
+    void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
+                   ProgramState* program) override;
+    void flush() override;
+    // Draws what any GL renderer has pending (before another target is drawn or read).
+    static void flushAll();
+    // Clears the target to a colour now (render textures).
+    void clearTarget(const Color4F& c);
+    // The target's pixels, upright (row 0 at the top), premultiplied RGBA.
+    Image readPixels();
+    void pushTransform(const AffineTransform& t) override;
+    void popTransform() override;
+
+    int targetWidth() const { return width_; }
+    int targetHeight() const { return height_; }
+    // Draw calls issued since beginFrame (batching checks and benchmarks).
+    unsigned drawCalls() const { return drawCalls_; }
+    // Uploads a texture now if it has not been uploaded or has changed; false when it cannot.
+    static bool uploadTexture(const Texture2D* texture);
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+    GLRenderer() = default;
+    bool initTarget();
+    void bindTarget();
+
+    unsigned framebuffer_ = 0;      // 0 = default framebuffer
+    unsigned ownColour_ = 0;        // colour texture of a framebuffer this renderer made
+    bool ownsFramebuffer_ = false;
+    bool flipY_ = false;            // offscreen targets store the top row first, so reads come out upright
+    int width_ = 0, height_ = 0;    // target pixels
+    float designW_ = 0, designH_ = 0;
+    Color4F clear_{0, 0, 0, 1};
+    unsigned vbo_ = 0;
+    std::vector<Vertex> vertices_;
+    const Texture2D* batchTexture_ = nullptr;
+    unsigned batchGLName_ = 0;
+    BlendFunc batchBlend_;
+    ProgramState* batchProgram_ = nullptr;
+    unsigned drawCalls_ = 0;
+};
+
+}  // namespace engine
