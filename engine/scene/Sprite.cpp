@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/ProgramState.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -59,6 +60,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 
 Sprite::~Sprite() {
     if (texture_) texture_->release();
+    if (programState_) programState_->release();
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
@@ -123,7 +125,12 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
-void Sprite::setProgramState(ProgramState* state) { programState_ = state; }
+void Sprite::setProgramState(ProgramState* state) {
+    if (state == programState_) return;
+    if (state) state->retain();
+    if (programState_) programState_->release();
+    programState_ = state;
+}
 
 Quad Sprite::makeQuad(const AffineTransform& t) const {
     Quad q;
