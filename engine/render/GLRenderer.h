@@ -44,6 +44,8 @@ public:
     int targetHeight() const { return height_; }
     // Draw calls issued since beginFrame (batching checks and benchmarks).
     unsigned drawCalls() const { return drawCalls_; }
+    // Hands the offscreen colour texture to the caller (a render texture's Texture2D then deletes it).
+    unsigned releaseColourTexture();
     // Uploads a texture now if it has not been uploaded or has changed; false when it cannot.
     static bool uploadTexture(const Texture2D* texture);
 

@@ -2,12 +2,12 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -112,27 +112,8 @@ bool PngImage::write(const std::string& path, const Image& image, bool withAlpha
         log("PNG: cannot encode %dx%d image for %s", image.width, image.height, path.c_str());
         return false;
     }
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
-        if (!o) {
-            log("PNG: cannot write %s", tmp.c_str());
-            return false;
-        }
-        o.write(bytes.data(), std::streamsize(bytes.size()));
-        o.close();
-        if (!o) {
-            std::remove(tmp.c_str());
-            log("PNG: cannot write %s", tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        log("PNG: cannot rename into %s", path.c_str());
-        return false;
-    }
-    return true;
+    // Temporary file renamed into place, and recorded as written.
+    return FileUtils::getInstance().writeFileAtomically(path, bytes);
 }
 
 }  // namespace engine

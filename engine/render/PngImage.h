@@ -17,7 +17,7 @@ public:
     // The same from bytes in memory; what names the source in the log line.
     static bool readMemory(const std::string& bytes, Image& out, const std::string& what);
     // Writes premultiplied pixels as PNG: RGBA with straight alpha, or RGB (the colour as composed over black),
-    // through a temporary file renamed into place. False and one log line on failure.
+    // through a temporary file renamed into place (a relative path is under the writable folder).
     static bool write(const std::string& path, const Image& image, bool withAlpha);
     // Encodes to PNG bytes in memory; false on failure.
     static bool encode(const Image& image, bool withAlpha, std::string& out);
