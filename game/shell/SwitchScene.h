@@ -15,7 +15,3 @@ void switchScene(engine::Scene* scene);
 // Makes switchScene the director's replace hook, so the first scene and every transition's finish go through it.
 void installSwitchHook();
 
-// The banner squeeze: anchors the running scene at its top centre and scales it vertically to ScalePixels / 100
-// over 0.5 s, storing the target in "Scale_Ratio". With the value already in force nothing happens; with no
-// running scene only the value is stored.
-void applyBannerSqueeze();

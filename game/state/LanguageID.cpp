@@ -1,6 +1,7 @@
 #include "game/state/LanguageID.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/JniHelper.h"
 #include "engine/platform/KeyValueStore.h"
 
 const std::array<const char*, kLanguageCount> kLanguageCodes = {
@@ -29,4 +30,11 @@ bool StoredLanguageChoice(int32_t& id) {
     }
     id = stored;
     return true;
+}
+
+int32_t DeviceLanguageID() {
+    // A missing method gives "", which, like any code not in the list, means English.
+    const std::string code =
+        engine::JniHelper::callStaticStringMethod("PlatformUtils", "getCurrentLanguage", "()Ljava/lang/String;");
+    return LanguageIDForCode(code);
 }

@@ -1,0 +1,139 @@
+#include "game/shell/BaseScreen.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/scene/Sprite.h"
+#include "game/allclasses/TagChange.h"
+#include "game/bridge/GoogleAnalytics.h"
+#include "game/bridge/demoClass.h"
+#include "game/state/AppFlags.h"
+
+void logScreenFailed(const char* className) {
+    engine::log("%s could not be built; no scene made", className);
+}
+
+bool BaseScreen::init() {
+    return engine::Layer::init();
+}
+
+bool BaseScreen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
+    storeTouchPoint(touch);
+    return true;
+}
+
+void BaseScreen::onTouchesMoved(engine::Touch* touch, engine::Event*) {
+    storeTouchPoint(touch);
+}
+
+void BaseScreen::onTouchesEnded(engine::Touch* touch, engine::Event*) {
+    storeTouchPoint(touch);
+}
+
+void BaseScreen::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode == kBackKey) onBackKey();
+}
+
+void BaseScreen::Touch_Enable() {
+    engine::EventDispatcher::instance().setEnabled(true);
+}
+
+void BaseScreen::Touch_Disable() {
+    engine::EventDispatcher::instance().setEnabled(false);
+}
+
+void BaseScreen::lockDispatcher(float seconds) {
+    Touch_Disable();
+    scheduleOnce([this](float) { Touch_Enable(); }, seconds, "Touch_Enable");
+}
+
+void BaseScreen::EnabledKeyBack() {
+    // The layer's own keyboard listener: one per screen, so a second call cannot make a release count twice.
+    if (!isKeyboardEnabled()) setKeyboardEnabled(true);
+}
+
+void BaseScreen::scheduleKeyBack(float seconds) {
+    scheduleOnce([this](float) { EnabledKeyBack(); }, seconds, "EnabledKeyBack");
+}
+
+void BaseScreen::addTouchListener() {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchesBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchesMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchesEnded(t, e); };
+    engine::EventDispatcher::instance().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void BaseScreen::addAllAtOnceListener() {
+    auto* listener = engine::EventListenerTouchAllAtOnce::create();
+    using Touches = std::vector<engine::Touch*>;
+    listener->onTouchesBegan = [this](const Touches& t, engine::Event* e) { onTouchesBegan(t, e); };
+    listener->onTouchesMoved = [this](const Touches& t, engine::Event* e) { onTouchesMoved(t, e); };
+    listener->onTouchesEnded = [this](const Touches& t, engine::Event* e) { onTouchesEnded(t, e); };
+    engine::EventDispatcher::instance().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+engine::Vec2 BaseScreen::storeTouchPoint(const engine::Touch* touch) {
+    const engine::Vec2 gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+    touchPoint = convertToNodeSpace(gl);
+    return touchPoint;
+}
+
+bool BaseScreen::hits(const engine::Node* node) const {
+    return node && node->getBoundingBox().containsPoint(touchPoint);
+}
+
+bool BaseScreen::isBusy() const {
+    return busySprite && busySprite->getNumberOfRunningActions() != 0;
+}
+
+void BaseScreen::holdBusy(float seconds) {
+    if (busySprite) busySprite->runAction(engine::DelayTime::create(seconds));
+}
+
+bool BaseScreen::hasPopup() const {
+    return getChildByTag(popupTag) != nullptr;
+}
+
+void BaseScreen::addPopup(engine::Node* popup, int z) {
+    if (popup) addChild(popup, z, popupTag);
+}
+
+bool BaseScreen::closePopup() {
+    engine::Node* popup = getChildByTag(popupTag);
+    if (!popup) return false;
+    isMultiLanguagePopupOpen = false;
+    removeChild(popup, true);
+    demoClass::OXAPromotion_ShowMoreButton();
+    return true;
+}
+
+bool BaseScreen::isDebounced(const engine::Node* node) {
+    return node && node->getTag() == kDebounceTag;
+}
+
+void BaseScreen::debounce(engine::Node* node, float seconds) {
+    if (!node) return;
+    node->setTag(kDebounceTag);
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), TagChange::create(kReadyTag)));
+}
+
+void BaseScreen::park(engine::Node* node) {
+    if (node) node->setPosition(kParkedCoordinate, kParkedCoordinate);
+}
+
+bool BaseScreen::isParked(const engine::Node* node) {
+    return node && (node->getPositionX() >= kParkedThreshold || node->getPositionY() >= kParkedThreshold);
+}
+
+void BaseScreen::reportScreen(const std::string& className) {
+    GoogleAnalytics::sendScreen((kReportPrefix + className).c_str());
+}
+
+void BaseScreen::promotionAtInit() {
+    demoClass::OXAPromotion_ShowHomeScreenPopup(false);
+    demoClass::OXAPromotion_HideMoreButton();
+}
