@@ -271,4 +271,18 @@ TEST_F(ParticleTest, UnusableDefinitionGivesAnEmptyHarmlessSystemAndOneWarning) 
     }
 }
 
+TEST_F(ParticleTest, ShippedDefinitionsLoadWithoutWarnings) {
+    for (const char* file : {"eventPartical1.plist", "PhaseCompleteParticle.plist", "SkyParticle.plist",
+                             "ToolCompleteParticle.plist"}) {
+        LogRecord::clear();
+        ParticleSystem* ps = ParticleSystem::create(file);
+        scene_->addChild(ps);
+        EXPECT_TRUE(LogRecord::lines().empty()) << file;
+        EXPECT_TRUE(ps->isActive()) << file;
+        EXPECT_GT(ps->getTotalParticles(), 0) << file;
+        step(10);
+        EXPECT_GT(ps->getParticleCount(), 0u) << file;
+    }
+}
+
 }  // namespace
