@@ -1,0 +1,11 @@
+#pragma once
+
+// Design-to-window factors of the 768 x 1024 canvas, worked out from the window size at each call (1.0 each on the
+// exact-fit canvas).
+
+// Window width over 768 when the window is taller than wide, else over 1024.
+float POSX();
+// Window height over 768 when the window is wider than tall, else over 1024.
+float POSY();
+// The mean of POSX and POSY, used for uniform scales.
+float canvasMeanScale();

@@ -1,0 +1,60 @@
+#include "game/allclasses/ParticleSetup.h"
+
+#include <new>
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/ParticleSystem.h"
+#include "game/allclasses/Canvas.h"
+
+namespace {
+
+constexpr int kSmallBurstZ = 10000;
+constexpr int kBigBurstZ = 9990;
+
+}  // namespace
+
+ParticleSetup* ParticleSetup::create()
+{
+    auto* layer = new (std::nothrow) ParticleSetup();
+    if (!layer) {
+        return nullptr;
+    }
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool ParticleSetup::init()
+{
+    return engine::Layer::init();
+}
+
+void ParticleSetup::ResetParticle(bool big, const engine::Vec2& position, float delay)
+{
+    isBigBurst = big;
+    burstPosition = position;
+    // One timer per layer: asking again keeps the pending countdown.
+    scheduleOnce([this](float) { ResetTimer(); }, delay, "ResetTimer");
+}
+
+void ParticleSetup::ResetTimer()
+{
+    engine::AudioEngine::getInstance().playEffect(isBigBurst ? "particle.mp3" : "particle 1.mp3", false, 1.0f, 0.0f,
+                                                  1.0f);
+    engine::ParticleSystem* burst =
+        engine::ParticleSystem::create(isBigBurst ? "PhaseCompleteParticle.plist" : "eventPartical1.plist");
+    burst->setScaleX(POSX());
+    burst->setScaleY(POSY());
+    if (isBigBurst) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        burst->setPosition(engine::Vec2(win.width / 2, win.height));
+        addChild(burst, kBigBurstZ);
+    } else {
+        burst->setPosition(burstPosition);
+        addChild(burst, kSmallBurstZ);
+    }
+}

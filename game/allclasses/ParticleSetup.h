@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Layer.h"
+
+// An overlay layer that plays a celebration some time after it is asked: a small burst at a point, or a big burst
+// from the top centre of the window, each with its sound.
+class ParticleSetup : public engine::Layer {
+public:
+    // A new, idle celebration layer, autoreleased; null when the layer's set-up fails.
+    static ParticleSetup* create();
+
+    bool init() override;
+    // Asks for one burst after delay seconds (0: on the next tick). A call while a burst is pending changes what
+    // it will play, not when.
+    void ResetParticle(bool big, const engine::Vec2& position, float delay);
+    // Plays the pending burst (the timer's callback).
+    void ResetTimer();
+
+    bool getIsBigBurst() const { return isBigBurst; }
+    const engine::Vec2& getBurstPosition() const { return burstPosition; }
+
+private:
+    bool isBigBurst = false;
+    engine::Vec2 burstPosition;
+};

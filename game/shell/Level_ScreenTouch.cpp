@@ -1,0 +1,174 @@
+#include <array>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/bridge/demoClass.h"
+#include "game/shell/LanguageSelection.h"
+#include "game/shell/Level_Screen.h"
+#include "game/shell/MainScreen.h"
+#include "game/shell/RoundFadeTransition.h"
+#include "game/shell/SwitchScene.h"
+#include "game/state/AppFlags.h"
+
+namespace {
+
+constexpr int kPopupZ = 100;
+constexpr int kSparkleZ = 10;
+
+// Where each activity leads. An activity whose screen is not built yet has no factory: its building and board
+// only log a line when tapped. Enabling one is a matter of naming its createScene here (and including its header).
+struct ActivityExit {
+    const char* logLine;
+    engine::Scene* (*createScene)();
+};
+
+const std::array<ActivityExit, 5> kActivityExits = {{
+    {"Hair Salon View", nullptr},
+    {"Spa View", nullptr},
+    {"MakeUp View", nullptr},
+    {"DressUP View", nullptr},
+    {"Photo View", nullptr},
+}};
+
+}  // namespace
+
+bool Level_Screen::isActivityBuilt(int32_t n)
+{
+    return n >= 1 && n <= static_cast<int32_t>(kActivityExits.size()) &&
+           kActivityExits[static_cast<std::size_t>(n - 1)].createScene != nullptr;
+}
+
+bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*)
+{
+    storeTouchPoint(touch);
+    if (hasPopup() || isBusy()) {
+        return true;
+    }
+    if (hits(languageButton)) {
+        openLanguagePopup();
+        return true;
+    }
+    if (hits(homeButton)) {
+        goHome();
+        return true;
+    }
+    // The first activity whose building or board is hit wins; a building is tested before its own board.
+    for (std::size_t i = 0; i < kActivityExits.size(); ++i) {
+        const bool buildingHit = hits(buildingSprite[i]);
+        if (buildingHit || hits(boardSprite[i])) {
+            openActivity(i, buildingHit);
+            break;
+        }
+    }
+    return true;
+}
+
+void Level_Screen::onTouchesMoved(engine::Touch* touch, engine::Event*)
+{
+    storeTouchPoint(touch);
+}
+
+void Level_Screen::onTouchesEnded(engine::Touch* touch, engine::Event*)
+{
+    storeTouchPoint(touch);
+    engine::log("[%d]=Vec2(POSX*%.0f,POSY*%.0f);", tapLogCounter, static_cast<double>(touchPoint.x),
+                static_cast<double>(touchPoint.y));
+    ++tapLogCounter;
+}
+
+void Level_Screen::bounceThenNevigate(engine::Node* node, bool relative, int32_t n)
+{
+    const float sx = relative ? node->getScaleX() : 1.0f;
+    const float sy = relative ? node->getScaleY() : 1.0f;
+    engine::FiniteTimeAction* then = nullptr;
+    if (n != 0) {
+        then = engine::CallFunc::create([this, n] { Nevigate(n); });
+    }
+    node->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.3f, 1.05f * sx, 1.05f * sy), engine::ScaleTo::create(0.25f, 0.95f * sx, 0.95f * sy),
+        engine::ScaleTo::create(0.2f, 1.025f * sx, 1.025f * sy),
+        engine::ScaleTo::create(0.15f, 0.975f * sx, 0.975f * sy), engine::ScaleTo::create(0.1f, sx, sy), then));
+}
+
+void Level_Screen::openLanguagePopup()
+{
+    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    demoClass::OXAPromotion_HideMoreButton();
+    holdBusy(2.0f);
+    // Its pulse keeps running alongside.
+    bounceThenNevigate(languageButton, false, 0);
+    if (LanguageSelection* popup = LanguageSelection::create()) {
+        addPopup(popup, kPopupZ);
+    }
+}
+
+void Level_Screen::goHome()
+{
+    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    demoClass::OXAPromotion_HideMoreButton();
+    // Busy until the map is replaced.
+    busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
+    homeButton->stopAllActions();
+    bounceThenNevigate(homeButton, false, kMainMenu);
+}
+
+void Level_Screen::openActivity(std::size_t index, bool buildingHit)
+{
+    const ActivityExit& exit = kActivityExits[index];
+    if (!exit.createScene) {
+        engine::log("%s: not open yet", exit.logLine);
+        return;
+    }
+    busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
+    demoClass::OXAPromotion_HideMoreButton();
+    engine::Sprite* tapped = buildingHit ? buildingSprite[index] : boardSprite[index];
+    // Its breath or wobble stops; the relative bounce keeps a mirrored node mirrored.
+    tapped->stopAllActions();
+    bounceThenNevigate(tapped, true, static_cast<int32_t>(index + 1));
+    engine::AudioEngine::getInstance().playEffect("background change sparkle.mp3", false, 1.0f, 0.0f, 1.0f);
+    engine::ParticleSystem* sparkle = engine::ParticleSystem::create("ToolCompleteParticle.plist");
+    sparkle->setPosition(buildingSprite[index]->getPosition());
+    addChild(sparkle, kSparkleZ);
+}
+
+void Level_Screen::Nevigate(int32_t n)
+{
+    demoClass::OXAPromotion_HideMoreButton();
+    engine::Scene* scene = nullptr;
+    if (n == kMainMenu) {
+        engine::log("MainScreen");
+        scene = MainScreen::createScene();
+    } else if (isActivityBuilt(n)) {
+        const ActivityExit& exit = kActivityExits[static_cast<std::size_t>(n - 1)];
+        engine::log("%s", exit.logLine);
+        scene = exit.createScene();
+    } else {
+        return;
+    }
+    switchScene(RoundFadeTransition::create(1.5f, scene));
+}
+
+void Level_Screen::onBackKey()
+{
+    if (isBusy()) {
+        return;
+    }
+    if (auto* popup = dynamic_cast<LanguageSelection*>(getChildByTag(popupTag))) {
+        // A pick's rebuild of the menu is on its way; closing the popup now would cancel it.
+        if (popup->isPickPending()) {
+            return;
+        }
+    }
+    if (closePopup()) {
+        lockDispatcher(2.0f);
+        return;
+    }
+    demoClass::OXAPromotion_HideMoreButton();
+    engine::AudioEngine::getInstance().stopAllEffects();
+    lockDispatcher(2.0f);
+    switchScene(RoundFadeTransition::create(1.0f, MainScreen::createScene()));
+}
