@@ -1,0 +1,97 @@
+#include "harness/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/app/AppLaunch.h"
+#include "game/shell/SplashActivity.h"
+#include "game/state/AppFlags.h"
+#include "game/state/LanguageID.h"
+#include "game/state/MakeoverLook.h"
+
+namespace harness {
+
+namespace {
+
+// Process-wide game values as the library holds them when it is loaded.
+void resetGameState() {
+    ResetMakeoverLook();
+    LanguageID = kEnglishLanguageID;
+    isIphone5 = false;
+    I5_Height = 0;
+    isMainScreen = false;
+    isMultiLanguagePopupOpen = false;
+    music = 1;
+    effects = 1;
+}
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(const Options& options) : options_(options) {
+    resetGameState();
+    engine::Director::getInstance()->setSceneObserver([this](engine::Scene* s) {
+        screens_.push_back(screenOf(s));
+        screenFrames_.push_back(frame());
+    });
+    AppLaunchOptions boot;
+    boot.writableDir = writablePath();
+    boot.deviceLanguage = options_.deviceLanguage;
+    boot.seed = 12345;
+    boot.checkJni = true;
+    if (!prepareAppLaunch(boot)) ADD_FAILURE() << "the Java side could not be started";
+    javaStart_ = engine::JavaRuntime::lastCallSeq();
+    if (options_.launch) launch();
+}
+
+GameHarness::~GameHarness() {
+    engine::Director::getInstance()->setSceneObserver({});
+}
+
+void GameHarness::launch() {
+    if (launched_) return;
+    launched_ = true;
+    finishAppLaunch();
+    frames(1);
+}
+
+void GameHarness::background() { appEnterBackground(); }
+
+void GameHarness::foreground() { appEnterForeground(); }
+
+bool GameHarness::callback(const std::string& name, const std::string& text) { return fireJavaCallback(name, text); }
+
+std::string GameHarness::screenOf(const engine::Scene* scene) {
+    if (!scene) return {};
+    if (scene->isTransition() || scene->getChildren().empty()) return className(scene);
+    return className(scene->getChildren().front());
+}
+
+std::string GameHarness::screen() const { return screenOf(runningScene()); }
+
+std::vector<engine::JavaRuntime::Call> GameHarness::javaCalls() const {
+    return engine::JavaRuntime::calls(javaStart_);
+}
+
+std::vector<std::string> GameHarness::javaMethods(const std::string& onlyMethod) const {
+    std::vector<std::string> out;
+    for (const auto& c : javaCalls()) {
+        if (onlyMethod.empty() || c.method == onlyMethod) out.push_back(c.className + "." + c.method);
+    }
+    return out;
+}
+
+int GameHarness::javaCount(const std::string& classDotMethod) const {
+    int n = 0;
+    for (const auto& c : javaCalls()) n += (c.className + "." + c.method) == classDotMethod;
+    return n;
+}
+
+void GameHarness::toMainMenu() {
+    tap(SplashActivity::kPlayX, SplashActivity::kPlayY);
+    for (int i = 0; i < 120 && screen() != "MainScreen"; ++i) frames(1);
+}
+
+}  // namespace harness

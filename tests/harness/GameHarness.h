@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/JavaRuntime.h"
+#include "harness/Harness.h"
+
+namespace harness {
+
+// A harness with the game booted the way the phone boots it: the Java side in its VM (with -Xcheck:jni), the
+// device language, the library's entry hook, launching finished, and Java callbacks drained at each frame start.
+// Process-wide game state starts as at library load. After launch() the splash is the running scene.
+class GameHarness : public Harness {
+public:
+    struct Options {
+        // The language the device reports.
+        std::string deviceLanguage = "en";
+        // Run launching finished in the constructor (false: the test prepares the store first, then launch()).
+        bool launch = true;
+    };
+
+    GameHarness();
+    explicit GameHarness(const Options& options);
+    ~GameHarness() override;
+
+    // Launching finished, then one frame, so that the splash runs.
+    void launch();
+    // The app goes to the background / comes back.
+    void background();
+    void foreground();
+    // The Java side makes one of AndroidJNI's callbacks (on the engine's thread, as the phone delivers them).
+    bool callback(const std::string& name, const std::string& text = "");
+
+    // The class of the screen that runs: a transition's own class, else that of the layer its scene holds.
+    std::string screen() const;
+    // The screen class of every scene that became the running scene, in order.
+    const std::vector<std::string>& screensShown() const { return screens_; }
+    // Frame at which each of screensShown() came in.
+    const std::vector<uint64_t>& screenFrames() const { return screenFrames_; }
+
+    // Calls that reached the Java side since this harness started, oldest first.
+    std::vector<engine::JavaRuntime::Call> javaCalls() const;
+    // "Class.method" of those calls, optionally only of one method name.
+    std::vector<std::string> javaMethods(const std::string& onlyMethod = "") const;
+    // How many calls of Class.method reached the Java side.
+    int javaCount(const std::string& classDotMethod) const;
+
+    // Taps the splash's play button and runs until the main menu is the running scene.
+    void toMainMenu();
+
+    // The screen class of a scene (as screen()).
+    static std::string screenOf(const engine::Scene* scene);
+
+private:
+    Options options_;
+    int64_t javaStart_ = 0;
+    bool launched_ = false;
+    std::vector<std::string> screens_;
+    std::vector<uint64_t> screenFrames_;
+};
+
+}  // namespace harness
