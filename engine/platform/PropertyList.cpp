@@ -135,7 +135,7 @@ public:
             const std::string t = trim(text(node));
             long long v = 0;
             const char* b = t.data();
-            if (!t.empty() && t[0] == '+') ++b;
+            if (t.size() > 1 && t[0] == '+' && t[1] != '-') ++b;
             const auto r = std::from_chars(b, t.data() + t.size(), v);
             if (r.ec != std::errc() || r.ptr != t.data() + t.size()) {
                 error = "bad integer '" + t + "'";

@@ -67,6 +67,7 @@ TEST_F(PlistTest, MalformedTextGivesAnEmptyTableAndOneLogLine) {
         {"value without key", plist("<dict><string>x</string></dict>")},
         {"unknown element", plist("<dict><key>a</key><colour>red</colour></dict>")},
         {"bad integer", plist("<dict><key>a</key><integer>12abc</integer></dict>")},
+        {"doubly signed integer", plist("<dict><key>a</key><integer>+-5</integer></dict>")},
         {"deep fault", plist("<dict><key>a</key><array><dict><key>b</key></dict></array></dict>")},
     };
     for (const auto& c : cases) {

@@ -35,9 +35,16 @@ void writeTone(const fs::path& p, double seconds) {
     for (uint32_t i = 0; i < samples; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 0.1))));
 }
 
+// Why the device did not open, for the skip message.
+std::string noDevice() {
+    return "no audio device: " + (LogRecord::lines().empty() ? std::string("?") : LogRecord::lines().back().text);
+}
+
 class SdlAudioTest : public testing::Test {
 protected:
     void SetUp() override {
+        // Tests never reach a real sound card, whatever runs them.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         char tmpl[] = "/tmp/sdl-audio-test-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
@@ -56,7 +63,7 @@ TEST_F(SdlAudioTest, EffectsGetAChannelPerIdAndStaleIdsStopNothing) {
     backend.setEffectsVolume(0.5f);
     EXPECT_FALSE(backend.isOpen());  // nothing opened before the first sound
     backend.playEffect(1, tone_, false, 1.0f);
-    if (backend.hasFailed()) GTEST_SKIP() << "no audio device, not even the dummy driver";
+    if (backend.hasFailed()) GTEST_SKIP() << noDevice();
     ASSERT_TRUE(backend.isOpen());
     backend.playEffect(2, tone_, true, 0.5f);
     EXPECT_TRUE(backend.isEffectSounding(1));
@@ -81,7 +88,7 @@ TEST_F(SdlAudioTest, EffectsGetAChannelPerIdAndStaleIdsStopNothing) {
 TEST_F(SdlAudioTest, MusicReplacesItselfAndAnEmptyPathStopsIt) {
     SdlAudioBackend backend;
     backend.playMusic(tone_, true);
-    if (backend.hasFailed()) GTEST_SKIP() << "no audio device, not even the dummy driver";
+    if (backend.hasFailed()) GTEST_SKIP() << noDevice();
     EXPECT_TRUE(backend.isMusicPlaying());
     backend.setMusicVolume(0);
     EXPECT_TRUE(backend.isMusicPlaying());  // muted, not stopped
@@ -96,7 +103,7 @@ TEST_F(SdlAudioTest, UnloadableFilesAreSilentAndLoggedOnce) {
     const std::string bad = (dir_ / "not sound.mp3").string();
     std::ofstream(bad) << "this is text";
     backend.playEffect(1, bad, false, 1.0f);
-    if (backend.hasFailed()) GTEST_SKIP() << "no audio device, not even the dummy driver";
+    if (backend.hasFailed()) GTEST_SKIP() << noDevice();
     backend.playEffect(2, bad, false, 1.0f);
     EXPECT_FALSE(backend.isEffectSounding(1));
     EXPECT_FALSE(backend.isEffectSounding(2));
