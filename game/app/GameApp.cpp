@@ -55,8 +55,11 @@ bool GameApp::applicationDidFinishLaunching() {
     LanguageID = StoredLanguageChoice(chosen) ? chosen : getCurrentLanguageID();
     demoClass::My_LanguageCodeIs(LanguageID);
 
-    towerPositions = engine::PropertyList::createDictionaryFromFile("MultiLanguage.plist");
-    towerPositions->retain();
+    // Held for the whole run; a second start in one process (tests) gives the earlier table back.
+    engine::Dictionary* table = engine::PropertyList::createDictionaryFromFile("MultiLanguage.plist");
+    table->retain();
+    if (towerPositions) towerPositions->release();
+    towerPositions = table;
 
     GoogleAnalytics::setTrackerWithTrackingId(MAKEOVER_ANALYTICS_ACCOUNT);
 
