@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Director.h"
@@ -203,6 +204,29 @@ TEST_F(SkeletonTest, DrawsEachAttachmentFromTheAtlasPage) {
     EXPECT_NEAR(torso.uv[0].y, 0.25f, 1e-6f);  // bottom left samples the region's bottom row
     EXPECT_NEAR(torso.uv[3].x, 0.5f, 1e-6f);
     EXPECT_NEAR(torso.uv[3].y, 0.0f, 1e-6f);
+}
+
+TEST_F(SkeletonTest, DrawnPixelsShowEachRegionWhereItsAttachmentSits) {
+    // The page's torso region is red and its face region blue; a flipped or shifted mapping samples clear texels.
+    auto r = GLRenderer::createHeadless(200, 160);
+    ASSERT_TRUE(r);
+    SkeletonAnimation* s = add();
+    s->setPosition(40, 40);  // torso (40..140, 70..110), face (130..150, 70..110) drawn over it
+    r->beginFrame();
+    s->visit(*r, AffineTransform::IDENTITY);
+    r->endFrame();
+    const Image img = r->readPixels();
+    auto at = [&](int x, int yUp) {
+        const uint8_t* p = &img.pixels[(std::size_t(img.height - 1 - yUp) * std::size_t(img.width) + std::size_t(x)) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+    auto near = [](Color4B a, Color4B b) {
+        return std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4;
+    };
+    EXPECT_TRUE(near(at(80, 90), Color4B(220, 40, 40, 255)));
+    EXPECT_TRUE(near(at(145, 90), Color4B(40, 40, 220, 255)));
+    EXPECT_TRUE(near(at(80, 130), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(near(at(20, 90), Color4B(0, 0, 0, 255)));
 }
 
 TEST_F(SkeletonTest, ShippedGirlHasTheMainMenuAnimations) {
