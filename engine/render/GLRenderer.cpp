@@ -141,6 +141,11 @@ void GLRenderer::flushAll() {
     if (g_pending) g_pending->flush();
 }
 
+void GLRenderer::finish() {
+    flushAll();
+    glFinish();
+}
+
 void GLRenderer::pushTransform(const AffineTransform& t) {
     stack_.push_back(stack_.empty() ? t : stack_.back().concat(t));
 }
@@ -183,6 +188,10 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         if (!uploadTexture(texture)) texture = nullptr;
     }
     const unsigned glName = texture ? texture->glName() : GLContext::shared().whiteTexture();
+    // Opaque texels under the default blend replace what is below; not blending saves the rasteriser a read.
+    if (texture && !program && blend == BlendFunc::ALPHA_PREMULTIPLIED && texture->isOpaque() &&
+        std::all_of(quads, quads + count, [](const Quad& q) { return q.color.a == 255; }))
+        blend = BlendFunc::DISABLE;
     if (!vertices_.empty() && (glName != batchGLName_ || !(blend == batchBlend_) || program != batchProgram_ ||
                                vertices_.size() / 4 + count > kMaxQuadsPerDraw))
         flush();
@@ -240,8 +249,12 @@ void GLRenderer::flush() {
         if (sampler >= 0) glUniform1i(sampler, 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchGLName_);
-        glEnable(GL_BLEND);
-        glBlendFunc(batchBlend_.src, batchBlend_.dst);
+        if (batchBlend_ == BlendFunc::DISABLE) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            glBlendFunc(batchBlend_.src, batchBlend_.dst);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                      GL_STREAM_DRAW);

@@ -33,6 +33,8 @@ public:
     void flush() override;
     // Draws what any GL renderer has pending (before another target is drawn or read).
     static void flushAll();
+    // Flushes and waits until GL has finished every command (benchmarks time the whole draw).
+    void finish();
     // Clears the target to a colour now (render textures).
     void clearTarget(const Color4F& c);
     // The target's pixels, upright (row 0 at the top), premultiplied RGBA.

@@ -6,7 +6,13 @@ namespace engine {
 
 namespace {
 void (*g_deleter)(unsigned) = nullptr;
+
+bool allOpaque(const Image& img) {
+    for (std::size_t i = 3; i < img.pixels.size(); i += 4)
+        if (img.pixels[i] != 255) return false;
+    return !img.pixels.empty();
 }
+}  // namespace
 
 Texture2D* Texture2D::createWithImage(const Image& image, const std::string& name) {
     if (image.width <= 0 || image.height <= 0 ||
@@ -18,6 +24,7 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& nam
     auto* t = new Texture2D;
     t->image_ = image;
     t->name_ = name;
+    t->opaque_ = allOpaque(t->image_);
     t->autorelease();
     return t;
 }
@@ -41,6 +48,7 @@ Texture2D::~Texture2D() {
 void Texture2D::setImage(Image image) {
     image_ = std::move(image);
     dirty_ = !renderTarget_;
+    opaque_ = !renderTarget_ && allOpaque(image_);
 }
 
 void Texture2D::setDeleter(void (*fn)(unsigned)) { g_deleter = fn; }

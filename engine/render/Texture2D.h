@@ -42,6 +42,8 @@ public:
     void setDirty(bool d) { dirty_ = d; }
     // Called by the renderer that owns the GL name when the texture dies.
     static void setDeleter(void (*fn)(unsigned));
+    // True when every texel is fully opaque (the renderer then skips blending under the default blend).
+    bool isOpaque() const { return opaque_; }
     // True for a render texture's colour buffer (its image holds the size only).
     bool isRenderTarget() const { return renderTarget_; }
 
@@ -51,6 +53,7 @@ private:
     unsigned glName_ = 0;
     bool dirty_ = true;
     bool renderTarget_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace engine
