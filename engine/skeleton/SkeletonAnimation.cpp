@@ -198,6 +198,8 @@ bool SkeletonAnimation::addAnimation(int track, const std::string& name, bool lo
         const double length = before.animation ? double(before.animation->duration) : 0.0;
         start = std::max(0.0, length + double(delay));
     }
+    // Queued behind an entry that has already played past that point: start with the next step, not part-way in.
+    if (t.queue.empty()) start = std::max(start, t.current.time);
     t.queue.push_back(TrackEntry{anim, loop, 0.0, start});
     return true;
 }

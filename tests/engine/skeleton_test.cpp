@@ -140,6 +140,16 @@ TEST_F(SkeletonTest, QueuedAnimationStartsWhenTheOneBeforeEnds) {
     }
 }
 
+TEST_F(SkeletonTest, QueuedBehindAFinishedAnimationStartsFromItsBeginning) {
+    SkeletonAnimation* s = add();
+    s->setAnimation(1, "hop", false);
+    step(90);  // hop (1 s) ended half a second ago and holds its last pose
+    s->addAnimation(1, "swing", false, 0);
+    step(1);  // as if set now: one frame in, not half a second
+    EXPECT_EQ(s->getCurrentAnimationName(1), "swing");
+    EXPECT_NEAR(s->getTrackTime(1), 1.0f / 60, 1e-4f);
+}
+
 TEST_F(SkeletonTest, LoopingWrapsAndTrackTimePausesWithTheNode) {
     SkeletonAnimation* s = add();
     s->setAnimation(1, "hop", true);
