@@ -147,6 +147,15 @@ std::optional<Size> PictureManifest::sizeOf(const std::string& name) {
     return std::nullopt;
 }
 
+bool PictureManifest::hasFamily(const std::string& pattern) {
+    ensureLoaded();
+    const auto p = pattern.find("%d");
+    if (p == std::string::npos) return false;
+    const std::string prefix = pattern.substr(0, p), suffix = pattern.substr(p + 2);
+    return std::any_of(families_.begin(), families_.end(),
+                       [&](const Family& f) { return f.prefix == prefix && f.suffix == suffix; });
+}
+
 Image PictureManifest::makePlaceholder(const std::string& name, int width, int height) {
     Image img;
     img.width = std::max(1, width);

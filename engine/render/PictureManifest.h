@@ -22,6 +22,8 @@ public:
     std::optional<Size> sizeOf(const std::string& name);
     // Whether the name is listed.
     bool contains(const std::string& name) { return sizeOf(name).has_value(); }
+    // Whether a numbered family with exactly this pattern (one %d) is listed.
+    bool hasFamily(const std::string& pattern);
     // Forgets every entry; the next look-up reads the shipped manifest again.
     void reset();
 

@@ -2,6 +2,11 @@
 // unlisted name, and reloads after the cache drops a file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PictureManifest.h"
@@ -166,4 +171,35 @@ TEST_F(RenderManifest, SpriteFramesCoverTheWholePictureAndAreLookedUpByName) {
     EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("lang3"), nullptr);
     SpriteFrameCache::getInstance().removeSpriteFrames();
     EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("lang2"), nullptr);
+}
+
+// Every picture name written out in the game's sources is in the shipped manifest (a numbered family by its
+// pattern), so no scene falls back to the small placeholder. Names built at run time are not seen here; the
+// recorded tour catches those through TextureCache::missingPictures().
+TEST(RenderManifestShipped, EveryPictureTheGameNamesIsListed) {
+    namespace fs = std::filesystem;
+    const fs::path game = fs::path(MAKEOVER_ASSETS_DIR).parent_path() / "game";
+    if (!fs::exists(game)) GTEST_SKIP() << "no game sources";
+    // Files the game writes into the writable folder itself.
+    const std::set<std::string> written = {"Image_Save.png", "Girl.png", "Camera_Screen_Full_main.png"};
+    FileUtils::getInstance().setSearchPaths({MAKEOVER_ASSETS_DIR});
+    PictureManifest::getInstance().reset();
+    std::set<std::string> missing;
+    for (const auto& entry : fs::recursive_directory_iterator(game)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Each string literal ending in ".png" (a plain scan: escapes never occur in picture names).
+        for (std::size_t end = text.find(".png\""); end != std::string::npos; end = text.find(".png\"", end + 1)) {
+            const std::size_t open = text.rfind('"', end);
+            if (open == std::string::npos || text.find('\n', open) < end) continue;
+            const std::string name = text.substr(open + 1, end + 4 - open - 1);
+            if (name.size() <= 4 || name[0] == '.' || name[0] == '/' || written.count(name)) continue;
+            const bool listed = name.find('%') == std::string::npos ? PictureManifest::getInstance().contains(name)
+                                                                    : PictureManifest::getInstance().hasFamily(name);
+            if (!listed) missing.insert(name + " (" + entry.path().filename().string() + ")");
+        }
+    }
+    for (const std::string& m : missing) ADD_FAILURE() << "not in assets/pictures.manifest: " << m;
 }
