@@ -43,8 +43,9 @@ public:
     // Plays an animation on a track at once, dropping what the track played or had queued. An unknown name logs
     // one line and changes nothing.
     bool setAnimation(int track, const std::string& name, bool loop);
-    // Queues an animation after the track's last entry. delay is counted from that entry's start; 0 or less
-    // means "when its first pass ends". On an empty track it starts after delay (at once for 0).
+    // Queues an animation after the track's last entry. A positive delay counts from that entry's start; 0 means
+    // when its first pass ends (a negative delay, that much earlier); behind an entry already past that point it
+    // starts with the next step. On an empty track it starts after delay (at once for 0).
     bool addAnimation(int track, const std::string& name, bool loop, float delay = 0);
     // Empties a track (the bones go back to their setup pose where no other track moves them).
     void clearTrack(int track);
