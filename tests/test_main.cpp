@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "harness/Environment.h"
 
+// Sanitizer settings live here so that every test binary gets them however it is started.
+extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1"; }
+extern "C" const char* __lsan_default_options() { return "suppressions=" MAKEOVER_LSAN_SUPP ":print_suppressions=0"; }
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+
 int main(int argc, char** argv) {
+    // Drawing tests share the machine with other test processes; sound is never played in tests.
+    setenv("LP_NUM_THREADS", "2", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(harness::makeGlobalEnvironment());
     return RUN_ALL_TESTS();
