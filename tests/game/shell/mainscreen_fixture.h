@@ -1,0 +1,86 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/shell/Level_Screen.h"
+#include "game/shell/MainScreen.h"
+#include "harness/GameHarness.h"
+
+namespace shelltest {
+
+using Kind = engine::AudioEngine::Call::Kind;
+
+// The screen layer of the running scene, when it is a T.
+template <class T>
+T* runningScreen(harness::GameHarness& h)
+{
+    engine::Scene* scene = h.runningScene();
+    if (!scene || scene->getChildren().empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<T*>(scene->getChildren().front());
+}
+
+// Where a node's box centre (plus an offset in its parent's units) is on the canvas, for taps.
+inline engine::Vec2 onCanvas(const engine::Node* node, engine::Vec2 offset = engine::Vec2())
+{
+    const engine::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()) + offset);
+}
+
+// Files of the effects played since the harness started (optionally only those of one file).
+inline std::vector<engine::AudioEngine::Call> effectPlays(const std::string& file = "")
+{
+    std::vector<engine::AudioEngine::Call> out;
+    for (const auto& c : engine::AudioEngine::getInstance().calls()) {
+        if (c.kind == Kind::PLAY && (file.empty() || c.file == file)) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// The game booted and on its main menu; `entered` is the frame the menu came in.
+struct MenuFixture {
+    harness::GameHarness h;
+    MainScreen* menu = nullptr;
+    uint64_t entered = 0;
+
+    // prepare runs once the game state is fresh, before launch (with options.launch false).
+    explicit MenuFixture(const harness::GameHarness::Options& options = {},
+                         const std::function<void()>& prepare = {})
+        : h(options)
+    {
+        if (prepare) {
+            prepare();
+        }
+        if (!options.launch) {
+            h.launch();
+        }
+        h.toMainMenu();
+        menu = runningScreen<MainScreen>(h);
+        entered = h.screenFrames().empty() ? 0 : h.screenFrames().back();
+    }
+    // Steps to n frames after the menu came in.
+    void untilFrame(uint64_t n)
+    {
+        const uint64_t target = entered + n;
+        if (h.frame() < target) {
+            h.frames(static_cast<int>(target - h.frame()));
+        }
+    }
+    // Past the 3 s entry lock and the intro.
+    void settle() { untilFrame(200); }
+    void tap(const engine::Node* node, engine::Vec2 offset = engine::Vec2()) { h.tap(onCanvas(node, offset)); }
+};
+
+}  // namespace shelltest
