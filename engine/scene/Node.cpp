@@ -10,6 +10,9 @@
 namespace engine {
 
 namespace {
+// Bumped by every transform or parent change anywhere; cached world maps are valid while it stays.
+uint64_t transformEpoch = 1;
+
 uint64_t nextArrival() {
     static uint64_t counter = 0;
     return ++counter;
@@ -47,6 +50,7 @@ Node::Node() = default;
 Node::~Node() {
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        child->markTransformDirty();
         child->release();
     }
     children_.clear();
@@ -60,7 +64,10 @@ bool Node::init() { return true; }
 
 // ---- transform ----
 
-void Node::markTransformDirty() { transformDirty_ = true; }
+void Node::markTransformDirty() {
+    transformDirty_ = true;
+    ++transformEpoch;
+}
 
 void Node::setPosition(const Vec2& p) {
     position_ = p;
@@ -132,12 +139,19 @@ AffineTransform Node::getNodeToParentTransform() const {
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
-    AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
-    return t;
+    if (toWorldEpoch_ == transformEpoch) return toWorld_;
+    const AffineTransform local = getNodeToParentTransform();
+    toWorld_ = parent_ ? parent_->getNodeToWorldTransform().concat(local) : local;
+    toWorldEpoch_ = transformEpoch;
+    return toWorld_;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    if (fromWorldEpoch_ == transformEpoch) return fromWorld_;
+    fromWorld_ = getNodeToWorldTransform().inverse();
+    fromWorldEpoch_ = transformEpoch;
+    return fromWorld_;
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
 

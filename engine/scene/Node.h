@@ -179,7 +179,10 @@ public:
 protected:
     // Marks the cached transforms stale (position, scale, rotation, anchor, size or parent changed).
     void markTransformDirty();
-    void setParent(Node* p) { parent_ = p; }
+    void setParent(Node* p) {
+        parent_ = p;
+        markTransformDirty();
+    }
     void insertChild(Node* child, int z);
     // Children in (z, arrival) order, cached until the children or their z change.
     const std::vector<Node*>& drawOrder() const;
@@ -206,6 +209,9 @@ protected:
     bool updateScheduled_ = false;
     mutable AffineTransform toParent_;
     mutable bool transformDirty_ = true;
+    // World maps cached until any node's transform or parent changes (hit tests convert many points per frame).
+    mutable AffineTransform toWorld_, fromWorld_;
+    mutable uint64_t toWorldEpoch_ = 0, fromWorldEpoch_ = 0;
     mutable std::vector<Node*> sorted_;  // draw order cache
     mutable bool sortDirty_ = true;
 };

@@ -125,6 +125,22 @@ TEST_F(NodeTest, AnchorChangeKeepsThePositionAndMovesThePicture) {
     EXPECT_FLOAT_EQ(n->getBoundingBox().getMinY(), 300);
 }
 
+TEST_F(NodeTest, ConversionsFollowMovesAndReparenting) {
+    Node* left = addNode();
+    Node* right = addNode();
+    right->setPosition(100, 0);
+    Node* n = addNode(left);
+    n->setPosition(10, 10);
+    EXPECT_EQ(n->convertToWorldSpace(Vec2()), Vec2(10, 10));
+    RefPtr<Node> keep = n;
+    n->removeFromParentAndCleanup(false);
+    right->addChild(n);
+    EXPECT_EQ(n->convertToWorldSpace(Vec2()), Vec2(110, 10));
+    EXPECT_EQ(n->convertToNodeSpace(Vec2(110, 10)), Vec2());
+    right->setScale(2);
+    EXPECT_EQ(n->convertToWorldSpace(Vec2()), Vec2(120, 20));
+}
+
 TEST_F(NodeTest, DrawOrderIsZThenArrivalWithNegativeZBeforeTheParent) {
     std::vector<std::string> log;
     Marker* parent = marker("parent", log);
