@@ -44,6 +44,9 @@ public:
     // Back to the default table: every role in the build's Java package.
     static void resetClassPaths();
 
+    // The class of a role or path as a global reference the helper keeps; null, with one log line, when missing.
+    static jclass getClassID(const char* className);
+
     // Looks up a static method by class (role or path), name and signature. Method ids are cached, so a call that
     // repeats every frame costs no look-up after the first.
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,

@@ -1,0 +1,444 @@
+#include "engine/platform/JniHelper.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* TAG = "JniHelper";
+constexpr jint JNI_VERSION = JNI_VERSION_1_8;
+
+struct CachedClass {
+    jclass global = nullptr;  // null: known to be missing
+};
+
+struct CachedMethod {
+    jclass global = nullptr;
+    jmethodID id = nullptr;  // null: known to be missing
+};
+
+struct State {
+    std::mutex mutex;
+    JavaVM* vm = nullptr;
+    jobject loader = nullptr;          // global reference, or null for FindClass
+    jmethodID loadClass = nullptr;     // ClassLoader.loadClass
+    std::map<std::string, std::string> paths;
+    std::unordered_map<std::string, CachedClass> classes;
+    std::unordered_map<std::string, CachedMethod> methods;
+    std::function<void(const JniHelper::LookupFailure&)> observer;
+    std::size_t failures = 0;
+    jclass throwable = nullptr;        // global reference to java/lang/Throwable
+    jmethodID throwableToString = nullptr;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Threads that the helper attached are detached when they end, so the VM can shut down.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm != nullptr) vm->DetachCurrentThread();
+    }
+};
+thread_local AttachedThread attached;
+
+std::string defaultPath(const std::string& role) { return std::string(MAKEOVER_JAVA_PACKAGE) + "/" + role; }
+
+std::string dotted(std::string path) {
+    for (char& c : path) {
+        if (c == '/') c = '.';
+    }
+    return path;
+}
+
+// Must hold the mutex. Finds a class (global reference) through the loader or FindClass; null when missing, with
+// the pending exception cleared.
+jclass findClass(State& s, JNIEnv* env, const std::string& path) {
+    auto it = s.classes.find(path);
+    if (it != s.classes.end()) return it->second.global;
+    jclass local = nullptr;
+    if (s.loader != nullptr && s.loadClass != nullptr) {
+        jstring name = env->NewStringUTF(dotted(path).c_str());
+        if (name != nullptr) {
+            local = static_cast<jclass>(env->CallObjectMethod(s.loader, s.loadClass, name));
+            env->DeleteLocalRef(name);
+        }
+    } else {
+        local = env->FindClass(path.c_str());
+    }
+    if (env->ExceptionCheck()) {
+        // ClassNotFoundException or NoClassDefFoundError: the class is simply not there.
+        env->ExceptionClear();
+        if (local != nullptr) env->DeleteLocalRef(local);
+        local = nullptr;
+    }
+    jclass global = nullptr;
+    if (local != nullptr) {
+        global = static_cast<jclass>(env->NewGlobalRef(local));
+        env->DeleteLocalRef(local);
+    }
+    s.classes[path].global = global;
+    return global;
+}
+
+void reportFailure(State& s, std::unique_lock<std::mutex>& lock, JniHelper::LookupFailure failure, bool noClass) {
+    ++s.failures;
+    auto observer = s.observer;
+    lock.unlock();
+    if (noClass) {
+        if (failure.method.empty()) {
+            syslog(LOG_ERROR, TAG, "Failed to find class %s", failure.className.c_str());
+        } else {
+            syslog(LOG_ERROR, TAG, "Failed to find class %s (for %s %s)", failure.className.c_str(),
+                   failure.method.c_str(), failure.signature.c_str());
+        }
+    } else {
+        syslog(LOG_ERROR, TAG, "Failed to find %s method id of %s.%s %s", failure.isStatic ? "static" : "instance",
+               failure.className.c_str(), failure.method.c_str(), failure.signature.c_str());
+    }
+    if (observer) observer(failure);
+}
+
+// Appends one code point as UTF-16.
+void appendUtf16(std::u16string& out, uint32_t cp) {
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        out.push_back(char16_t(0xD800 + (cp >> 10)));
+        out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+    } else {
+        out.push_back(char16_t(cp));
+    }
+}
+
+// UTF-8 to UTF-16; a malformed or overlong sequence becomes U+FFFD, one byte at a time.
+std::u16string utf8ToUtf16(const std::string& s) {
+    static constexpr uint32_t MIN_OF[4] = {0, 0x80, 0x800, 0x10000};
+    std::u16string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        uint32_t cp = b;
+        if (b >= 0x80) {
+            if ((b >> 5) == 0x6) {
+                extra = 1;
+                cp = b & 0x1F;
+            } else if ((b >> 4) == 0xE) {
+                extra = 2;
+                cp = b & 0x0F;
+            } else if ((b >> 3) == 0x1E) {
+                extra = 3;
+                cp = b & 0x07;
+            } else {
+                out.push_back(u'\uFFFD');
+                ++i;
+                continue;
+            }
+        }
+        bool ok = i + extra < s.size();
+        for (std::size_t k = 1; ok && k <= extra; ++k) {
+            auto c = static_cast<unsigned char>(s[i + k]);
+            ok = (c >> 6) == 0x2;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok || cp < MIN_OF[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        appendUtf16(out, cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(char(cp));
+    } else if (cp < 0x800) {
+        out.push_back(char(0xC0 | (cp >> 6)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(char(0xE0 | (cp >> 12)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (cp >> 18)));
+        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace
+
+void JniHelper::setJavaVM(JavaVM* vm) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.vm = vm;
+}
+
+JavaVM* JniHelper::getJavaVM() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.vm;
+}
+
+JNIEnv* JniHelper::getEnv() {
+    JavaVM* vm = getJavaVM();
+    if (vm == nullptr) return nullptr;
+    JNIEnv* env = nullptr;
+    jint rc = vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION);
+    if (rc == JNI_OK) return env;
+    if (rc == JNI_EDETACHED) {
+        // A daemon thread does not keep the VM from shutting down at process exit.
+        if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) == JNI_OK) {
+            attached.vm = vm;
+            return env;
+        }
+    }
+    syslog(LOG_ERROR, TAG, "Failed to get the JNI environment of this thread (%d)", int(rc));
+    return nullptr;
+}
+
+void JniHelper::setClassLoader(jobject loader) {
+    JNIEnv* env = getEnv();
+    if (env == nullptr) return;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.loader != nullptr) env->DeleteGlobalRef(s.loader);
+    s.loader = nullptr;
+    s.loadClass = nullptr;
+    if (loader != nullptr) {
+        jclass loaderClass = env->FindClass("java/lang/ClassLoader");
+        if (loaderClass != nullptr) {
+            s.loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+            env->DeleteLocalRef(loaderClass);
+        }
+        if (env->ExceptionCheck()) env->ExceptionClear();
+        if (s.loadClass != nullptr) s.loader = env->NewGlobalRef(loader);
+    }
+    for (auto& [path, c] : s.classes) {
+        if (c.global != nullptr) env->DeleteGlobalRef(c.global);
+    }
+    s.classes.clear();
+    s.methods.clear();
+}
+
+void JniHelper::setClassPath(const std::string& role, const std::string& path) {
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.paths[role] = path;
+    }
+    clearCache();
+}
+
+std::string JniHelper::classPath(const std::string& role) {
+    if (role.find('/') != std::string::npos) return role;
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto it = s.paths.find(role);
+    return it != s.paths.end() ? it->second : defaultPath(role);
+}
+
+std::string JniHelper::classSignature(const std::string& role) { return "L" + classPath(role) + ";"; }
+
+void JniHelper::resetClassPaths() {
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.paths.clear();
+    }
+    clearCache();
+}
+
+jclass JniHelper::getClassID(const char* className) {
+    const std::string path = classPath(className != nullptr ? className : "");
+    JNIEnv* env = getEnv();
+    State& s = state();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    jclass cls = env != nullptr ? findClass(s, env, path) : nullptr;
+    if (cls == nullptr) reportFailure(s, lock, {path, "", "", true}, true);
+    return cls;
+}
+
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                                    const char* signature) {
+    return lookUp(info, className, methodName, signature, true);
+}
+
+bool JniHelper::getMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
+                              const char* signature) {
+    return lookUp(info, className, methodName, signature, false);
+}
+
+bool JniHelper::lookUp(JniMethodInfo& info, const char* className, const char* methodName, const char* signature,
+                       bool isStatic) {
+    info = JniMethodInfo{};
+    const std::string path = classPath(className != nullptr ? className : "");
+    const std::string method = methodName != nullptr ? methodName : "";
+    const std::string sig = signature != nullptr ? signature : "";
+    JNIEnv* env = getEnv();
+    State& s = state();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (env == nullptr) {
+        reportFailure(s, lock, {path, method, sig, isStatic}, true);
+        return false;
+    }
+    std::string key = path;
+    key.append(1, '\0').append(method).append(1, '\0').append(sig).append(isStatic ? "\0s" : "\0i", 2);
+    auto it = s.methods.find(key);
+    if (it == s.methods.end()) {
+        CachedMethod m;
+        m.global = findClass(s, env, path);
+        if (m.global != nullptr) {
+            m.id = isStatic ? env->GetStaticMethodID(m.global, method.c_str(), sig.c_str())
+                            : env->GetMethodID(m.global, method.c_str(), sig.c_str());
+            if (env->ExceptionCheck()) {
+                // NoSuchMethodError: the Java side lacks this method (or has it with another signature).
+                env->ExceptionClear();
+                m.id = nullptr;
+            }
+        }
+        it = s.methods.emplace(std::move(key), m).first;
+    }
+    const CachedMethod& m = it->second;
+    if (m.global == nullptr || m.id == nullptr) {
+        reportFailure(s, lock, {path, method, sig, isStatic}, m.global == nullptr);
+        return false;
+    }
+    info.env = env;
+    info.classID = m.global;
+    info.methodID = m.id;
+    return true;
+}
+
+jstring JniHelper::newString(JNIEnv* env, const std::string& text) {
+    if (env == nullptr) return nullptr;
+    bool ascii = true;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\0') {
+            ascii = false;
+            break;
+        }
+    }
+    jstring j = nullptr;
+    if (ascii) {
+        j = env->NewStringUTF(text.c_str());
+    } else {
+        // The VM's "UTF" is modified UTF-8; real UTF-8 (and NULs) go through UTF-16.
+        std::u16string u = utf8ToUtf16(text);
+        j = env->NewString(reinterpret_cast<const jchar*>(u.data()), jsize(u.size()));
+    }
+    if (clearException(env, "NewString")) {
+        if (j != nullptr) env->DeleteLocalRef(j);
+        return nullptr;
+    }
+    return j;
+}
+
+std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
+    if (env == nullptr || text == nullptr) return "";
+    jsize n = env->GetStringLength(text);
+    std::u16string u(std::size_t(n), u'\0');
+    if (n > 0) env->GetStringRegion(text, 0, n, reinterpret_cast<jchar*>(u.data()));
+    if (clearException(env, "GetStringRegion")) return "";
+    std::string out;
+    out.reserve(u.size());
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        uint32_t cp = u[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (uint32_t(u[i + 1]) - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        appendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::string JniHelper::jstring2string(jstring text) { return jstring2string(getEnv(), text); }
+
+bool JniHelper::clearException(JNIEnv* env, const char* what) {
+    if (env == nullptr || !env->ExceptionCheck()) return false;
+    jthrowable thrown = env->ExceptionOccurred();
+    env->ExceptionClear();
+    std::string text = "an exception";
+    if (thrown != nullptr) {
+        State& s = state();
+        jmethodID toString = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.throwable == nullptr) {
+                jclass local = env->FindClass("java/lang/Throwable");
+                if (local != nullptr) {
+                    s.throwable = static_cast<jclass>(env->NewGlobalRef(local));
+                    s.throwableToString = env->GetMethodID(local, "toString", "()Ljava/lang/String;");
+                    env->DeleteLocalRef(local);
+                }
+                if (env->ExceptionCheck()) env->ExceptionClear();
+            }
+            toString = s.throwableToString;
+        }
+        if (toString != nullptr) {
+            auto message = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
+            if (env->ExceptionCheck()) {
+                env->ExceptionClear();
+            } else if (message != nullptr) {
+                text = jstring2string(env, message);
+            }
+            if (message != nullptr) env->DeleteLocalRef(message);
+        }
+        env->DeleteLocalRef(thrown);
+    }
+    syslog(LOG_ERROR, TAG, "%s threw %s; cleared", what != nullptr ? what : "a Java call", text.c_str());
+    return true;
+}
+
+bool JniHelper::callVoidMethod(jobject obj, const char* cls, const char* method, const char* sig) {
+    if (obj == nullptr) return false;
+    JniMethodInfo mi;
+    if (!getMethodInfo(mi, cls, method, sig)) return false;
+    mi.env->CallVoidMethod(obj, mi.methodID);
+    std::string what = classPath(cls) + "." + method;
+    return !clearException(mi.env, what.c_str());
+}
+
+void JniHelper::setLookupFailureObserver(std::function<void(const LookupFailure&)> fn) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.observer = std::move(fn);
+}
+
+std::size_t JniHelper::lookupFailureCount() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.failures;
+}
+
+void JniHelper::clearCache() {
+    JNIEnv* env = getEnv();
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (env != nullptr) {
+        for (auto& [path, c] : s.classes) {
+            if (c.global != nullptr) env->DeleteGlobalRef(c.global);
+        }
+    }
+    s.classes.clear();
+    s.methods.clear();
+}
+
+}  // namespace engine

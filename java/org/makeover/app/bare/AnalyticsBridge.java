@@ -1,0 +1,6 @@
+package org.makeover.app.bare;
+
+/** A AnalyticsBridge without any of the game's methods, to show that the game goes on without them. */
+public final class AnalyticsBridge {
+    private AnalyticsBridge() {}
+}
