@@ -111,6 +111,10 @@ void Director::swapScene() {
     Scene* in = next_;
     next_ = nullptr;
     Scene* out = running_;
+    if (in == out) {
+        in->release();  // the pending reference; the scene simply stays
+        return;
+    }
     if (out && out->isTransition() && static_cast<TransitionScene*>(out)->getInScene() == in) {
         // The transition hands over to its incoming scene, which entered when the transition started.
         out->onExitTransitionDidStart();
@@ -158,7 +162,7 @@ void Director::mainLoop() {
         Scheduler::instance().update(FRAME_DT);
         AudioEngine::getInstance().tick(FRAME_DT);
     }
-    if (next_) swapScene();
+    if (!paused_ && next_) swapScene();
     if (renderer_ && !paused_ && running_) {
         renderer_->beginFrame();
         running_->visit(*renderer_, AffineTransform::IDENTITY);

@@ -143,8 +143,10 @@ TEST_F(DirectorTest, PauseStopsTheClockButNotInput) {
     h.recordDraws();
 
     d->pause();
+    d->replaceScene(Traced::make("b", log));
     h.frames(30);
     h.tap(5, 5);
+    EXPECT_EQ(d->getRunningScene(), a);  // no swap while paused either
     EXPECT_EQ(ticks, 0);
     EXPECT_EQ(touches, 1);
     EXPECT_FLOAT_EQ(n->getPositionX(), 0);
@@ -152,6 +154,7 @@ TEST_F(DirectorTest, PauseStopsTheClockButNotInput) {
     d->resume();
     h.frames(1);
     EXPECT_EQ(ticks, 1);  // no catch-up
+    EXPECT_NE(d->getRunningScene(), a);
 }
 
 TEST_F(DirectorTest, InputComesBeforeTheTickAndThePoolDrainsLast) {
