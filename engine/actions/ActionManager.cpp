@@ -124,8 +124,12 @@ void ActionManager::resumeTarget(Node* target) {
     TargetEntry* te = find(target);
     if (!te) return;
     if (inPass_ && te->paused) {
-        // A target that enters during the pass is first stepped in the next one, whatever its place in the order.
-        for (Entry& e : te->actions) e.lastPass = pass_;
+        // Entering during the pass: actions that already ran go on in the next pass, whatever the target's place
+        // in the order; actions never stepped yet take their first step in this pass, as if run just now.
+        for (Entry& e : te->actions) {
+            if (e.lastPass == 0) addedDuringPass_ = true;
+            else e.lastPass = pass_;
+        }
     }
     te->paused = false;
 }

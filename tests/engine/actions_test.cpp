@@ -214,14 +214,19 @@ TEST_F(ActionsTest, ActionRunFromACallbackStepsInTheSamePass) {
     Node* early = addNode();  // walked before `late` in every pass
     Node* late = addNode();
     early->runAction(DelayTime::create(10.0f));
-    bool onSelf = false, onEarly = false;
+    bool onSelf = false, onEarly = false, onNew = false;
     late->runAction(CallFunc::create([&] {
         late->runAction(CallFunc::create([&] { onSelf = true; }));
         early->runAction(CallFunc::create([&] { onEarly = true; }));
+        // Run before it enters (so registered paused), then added: it still steps in this pass.
+        Node* fresh = Node::create();
+        fresh->runAction(CallFunc::create([&] { onNew = true; }));
+        scene_->addChild(fresh);
     }));
     step();
     EXPECT_TRUE(onSelf);
     EXPECT_TRUE(onEarly);
+    EXPECT_TRUE(onNew);
     EXPECT_EQ(late->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(early->getNumberOfRunningActions(), 1u);
 }
@@ -350,7 +355,8 @@ TEST_F(ActionsTest, BlinkTogglesBySlicesAndRestoresTheStartingVisibility) {
         bool visible;
         int stopAt;  // frame after the first step at which it is stopped; -1 runs it out
     };
-    for (const Row r : {Row{true, -1}, Row{false, -1}, Row{true, 10}, Row{false, 3}}) {
+    // Stopped where the blink shows the opposite of the starting visibility.
+    for (const Row r : {Row{true, -1}, Row{false, -1}, Row{true, 3}, Row{false, 10}}) {
         Node* n = addNode();
         n->setVisible(r.visible);
         Action* blink = n->runAction(Blink::create(0.8f, 3));  // 48 frames, a slice of 16
