@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/PngImage.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The host built beside this test binary (build/<preset>/makeover).
+fs::path hostBinary() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "makeover";
+}
+
+struct HostRun {
+    int status = -1;
+    std::vector<std::string> trace;
+};
+
+HostRun play(const fs::path& dir, const std::string& tape) {
+    fs::create_directories(dir);
+    const fs::path tapePath = fs::path(MAKEOVER_E2E_DIR) / tape;
+    const std::string cmd = "'" + hostBinary().string() + "' --headless --tape '" + tapePath.string() +
+                            "' --trace '" + (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() +
+                            "' --writable '" + (dir / "writable").string() + "' --seed 7 2>'" +
+                            (dir / "stderr.txt").string() + "'";
+    HostRun run;
+    run.status = std::system(cmd.c_str());
+    std::ifstream f(dir / "trace.txt");
+    for (std::string line; std::getline(f, line);) run.trace.push_back(line);
+    return run;
+}
+
+int frameOf(const std::string& line) { return std::atoi(line.c_str()); }
+
+struct E2E : testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(hostBinary())) << "build the makeover target first: " << hostBinary();
+        char pattern[] = "/tmp/makeover-e2e-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+// Lines the Parts fix, in order and on their frames; the off-button release, the back key and the second tap
+// during the wait leave no trace; only the start-up's tracker call carries a build setting.
+TEST_F(E2E, StartUpTapeThroughTheSplash) {
+    const HostRun run = play(dir / "a", "startup.tape");
+    ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
+    const std::vector<std::string> expected = {
+        "0 java HostActivity.call_multilang \"13\"",
+        "0 java AnalyticsBridge.setTrackerWithTrackingId",
+        "0 store float \"Scale_Ratio\" 1",
+        "0 store bool \"Ad_Gravity_Bottom\" true",
+        "0 java HostActivity.hideMore",
+        "0 scene SplashActivity",
+        "5 java HostActivity.getInstance",
+        "10 callback ScaleMyView \"89\"",
+        "10 store float \"Scale_Ratio\" 0.9",
+        "41 input-off",
+        "41 sound play \"Other button.mp3\" id=1 loop=0",
+        "59 java AnalyticsBridge.sendScreen \"Tessivane : MainScreen\"",
+        "59 analytics \"Tessivane : MainScreen\"",
+        "59 scene MainScreen",
+    };
+    std::size_t at = 0;
+    for (const auto& want : expected) {
+        while (at < run.trace.size() && run.trace[at].rfind(want, 0) != 0) ++at;
+        ASSERT_LT(at, run.trace.size()) << "missing, or out of order: " << want;
+        ++at;
+    }
+    for (const auto& line : run.trace) {
+        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
+        const int f = frameOf(line);
+        if (f > 10 && f < 59 && line != "41 input-off" && line != "41 sound play \"Other button.mp3\" id=1 loop=0")
+            ADD_FAILURE() << "nothing else happens during the wait: " << line;
+    }
+    EXPECT_EQ(run.trace.front().rfind("0 java PlatformUtils.getCurrentLanguage", 0), 0u);
+}
+
+// The same tape gives the same trace and the same pictures.
+TEST_F(E2E, TraceAndShotsAreStableAndShowTheSplash) {
+    const HostRun a = play(dir / "a", "startup.tape");
+    const HostRun b = play(dir / "b", "startup.tape");
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(a.trace, b.trace);
+    for (const char* shot : {"splash.png", "menu.png"}) {
+        std::ifstream fa(dir / "a" / "shots" / shot, std::ios::binary);
+        std::ifstream fb(dir / "b" / "shots" / shot, std::ios::binary);
+        std::stringstream sa, sb;
+        sa << fa.rdbuf();
+        sb << fb.rdbuf();
+        ASSERT_FALSE(sa.str().empty()) << shot;
+        EXPECT_EQ(sa.str(), sb.str()) << shot;
+    }
+    engine::Image splash;
+    ASSERT_TRUE(engine::PngImage::read((dir / "a" / "shots" / "splash.png").string(), splash));
+    ASSERT_EQ(splash.width, 768);
+    ASSERT_EQ(splash.height, 1024);
+    // The play button (design (398, 236), y up) is drawn over the splash picture.
+    auto pixel = [&](int x, int yUp) {
+        const std::size_t i = (std::size_t(1024 - 1 - yUp) * 768 + std::size_t(x)) * 4;
+        return std::vector<uint8_t>(splash.pixels.begin() + long(i), splash.pixels.begin() + long(i) + 3);
+    };
+    EXPECT_NE(pixel(398, 200), pixel(100, 900));
+    EXPECT_EQ(pixel(100, 900), pixel(700, 100));
+
+    // The main menu came in under the squeeze, pinned at the top: the bottom tenth is the free banner strip.
+    engine::Image menu;
+    ASSERT_TRUE(engine::PngImage::read((dir / "a" / "shots" / "menu.png").string(), menu));
+    splash = menu;
+    EXPECT_EQ(pixel(384, 50), (std::vector<uint8_t>{0, 0, 0}));
+    EXPECT_NE(pixel(384, 150), (std::vector<uint8_t>{0, 0, 0}));
+}
+
+}  // namespace
