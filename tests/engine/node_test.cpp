@@ -193,6 +193,23 @@ TEST_F(NodeTest, TagsAndRemoval) {
     EXPECT_EQ(scene->getChildByTag(iris), nullptr);
 }
 
+TEST_F(NodeTest, ActionCallbacksMayRemoveTheirNodeOrStopTheirAction) {
+    Node* doomed = addNode();
+    Node* sibling = addNode();
+    doomed->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { doomed->removeFromParent(); }),
+                                       CallFunc::create([] {})));
+    sibling->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    Action* forever = nullptr;
+    Node* stopper = addNode();
+    forever = stopper->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { stopper->stopAction(forever); }))));
+    const std::size_t before = scene->getChildrenCount();
+    h.advance(0.5);
+    EXPECT_EQ(scene->getChildrenCount(), before - 1);
+    EXPECT_EQ(stopper->getNumberOfRunningActions(), 0u);
+    EXPECT_NEAR(sibling->getPositionX(), 29, 1e-3);  // the pass went on for the others (first step counts 0)
+}
+
 TEST_F(NodeTest, CascadingOpacityAndColour) {
     Node* parent = addNode();
     Node* child = addNode(parent);
