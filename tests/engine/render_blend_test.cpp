@@ -5,21 +5,11 @@
 
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "fixtures/render/PixelSupport.h"
 
 using namespace engine;
 
 namespace {
-
-Image solid(int w, int h, Color4B c) {
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.resize(std::size_t(w) * h * 4);
-    for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
-        img.pixels[i] = c.r, img.pixels[i + 1] = c.g, img.pixels[i + 2] = c.b, img.pixels[i + 3] = c.a;
-    }
-    return img;
-}
 
 Quad rectQuad(float x, float y, float w, float h, Color4B colour = Color4B(255, 255, 255, 255)) {
     Quad q;
@@ -27,12 +17,6 @@ Quad rectQuad(float x, float y, float w, float h, Color4B colour = Color4B(255, 
     q.uv[0] = {0, 1}, q.uv[1] = {1, 1}, q.uv[2] = {0, 0}, q.uv[3] = {1, 0};
     q.color = colour;
     return q;
-}
-
-Color4B pixel(const Image& img, int x, int yUp) {
-    const int row = img.height - 1 - yUp;
-    const uint8_t* p = &img.pixels[(std::size_t(row) * img.width + x) * 4];
-    return Color4B(p[0], p[1], p[2], p[3]);
 }
 
 float factor(unsigned f, float sc, float sa, float dc, float da) {
@@ -62,16 +46,11 @@ Color4B expectedBlend(Color4B s, Color4B d, BlendFunc b) {
     return Color4B(out[0], out[1], out[2], out[3]);
 }
 
-void expectNear(Color4B got, Color4B want, int tol = 3) {
-    EXPECT_NEAR(got.r, want.r, tol);
-    EXPECT_NEAR(got.g, want.g, tol);
-    EXPECT_NEAR(got.b, want.b, tol);
-    EXPECT_NEAR(got.a, want.a, tol);
-}
-
 }  // namespace
 
-TEST(RenderBlend, EachBlendFunctionAppliesToAllFourChannels) {
+class RenderBlend : public pixels::RenderTest {};
+
+TEST_F(RenderBlend, EachBlendFunctionAppliesToAllFourChannels) {
     struct Case {
         const char* what;
         Color4B dst, src;
@@ -92,39 +71,39 @@ TEST(RenderBlend, EachBlendFunctionAppliesToAllFourChannels) {
         SCOPED_TRACE(c.what);
         r->setClearColor(Color4F(c.dst.r / 255.f, c.dst.g / 255.f, c.dst.b / 255.f, c.dst.a / 255.f));
         r->beginFrame();
-        RefPtr<Texture2D> tex = Texture2D::createWithImage(solid(4, 4, c.src), "src");
+        RefPtr<Texture2D> tex = Texture2D::createWithImage(pixels::solid(4, 4, c.src), "src");
         const Quad q = rectQuad(8, 8, 32, 16);
         r->drawQuads(tex, &q, 1, c.blend, nullptr);
         r->endFrame();
         const Image img = r->readPixels();
-        expectNear(pixel(img, 20, 16), expectedBlend(c.src, c.dst, c.blend));
-        expectNear(pixel(img, 2, 2), c.dst);  // outside the quad nothing changes
+        EXPECT_TRUE(pixels::near(pixels::at(img, 20, 16), expectedBlend(c.src, c.dst, c.blend)));
+        EXPECT_TRUE(pixels::near(pixels::at(img, 2, 2), c.dst));  // outside the quad nothing changes
     }
 }
 
-TEST(RenderBlend, VertexColourMultipliesTexelsAndReadBackIsUpright) {
+TEST_F(RenderBlend, VertexColourMultipliesTexelsAndReadBackIsUpright) {
     auto r = GLRenderer::createHeadless(32, 32);
     ASSERT_TRUE(r);
     r->setClearColor(Color4F(0, 0, 0, 1));
     r->beginFrame();
     // Top half red, bottom half green in the picture (row 0 is the top row).
-    Image img = solid(2, 2, Color4B(255, 0, 0, 255));
+    Image img = pixels::solid(2, 2, Color4B(255, 0, 0, 255));
     for (int i = 8; i < 16; i += 4) img.pixels[i] = 0, img.pixels[i + 1] = 255;
     RefPtr<Texture2D> tex = Texture2D::createWithImage(img, "halves");
     const Quad q = rectQuad(0, 0, 32, 32, Color4B(128, 128, 128, 128));  // premultiplied half opacity
     r->drawQuads(tex, &q, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
     const Image out = r->readPixels();
-    expectNear(pixel(out, 16, 28), Color4B(128, 0, 0, 255));
-    expectNear(pixel(out, 16, 3), Color4B(0, 128, 0, 255));
+    EXPECT_TRUE(pixels::near(pixels::at(out, 16, 28), Color4B(128, 0, 0, 255)));
+    EXPECT_TRUE(pixels::near(pixels::at(out, 16, 3), Color4B(0, 128, 0, 255)));
     // Row 0 of the read-back is the top of the target.
-    EXPECT_EQ(out.pixels[0], pixel(out, 0, 31).r);
+    EXPECT_EQ(out.pixels[0], pixels::at(out, 0, 31).r);
 }
 
-TEST(RenderBlend, QuadsOfOneTextureAndBlendShareADrawCall) {
+TEST_F(RenderBlend, QuadsOfOneTextureAndBlendShareADrawCall) {
     auto r = GLRenderer::createHeadless(64, 64);
     ASSERT_TRUE(r);
-    RefPtr<Texture2D> a = Texture2D::createWithImage(solid(2, 2, Color4B(255, 0, 0, 255)), "a");
-    RefPtr<Texture2D> b = Texture2D::createWithImage(solid(2, 2, Color4B(0, 0, 255, 255)), "b");
+    RefPtr<Texture2D> a = Texture2D::createWithImage(pixels::solid(2, 2, Color4B(255, 0, 0, 255)), "a");
+    RefPtr<Texture2D> b = Texture2D::createWithImage(pixels::solid(2, 2, Color4B(0, 0, 255, 255)), "b");
     r->beginFrame();
     const Quad q1 = rectQuad(0, 0, 20, 20), q2 = rectQuad(20, 0, 20, 20), q3 = rectQuad(10, 10, 20, 20);
     r->drawQuads(a, &q1, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
@@ -134,15 +113,15 @@ TEST(RenderBlend, QuadsOfOneTextureAndBlendShareADrawCall) {
     r->endFrame();
     EXPECT_EQ(r->drawCalls(), 3u);
     const Image out = r->readPixels();
-    expectNear(pixel(out, 15, 15), Color4B(0, 0, 255, 255));  // blue drawn over red
-    expectNear(pixel(out, 5, 5), Color4B(255, 0, 255, 255));  // red, then blue added
-    expectNear(pixel(out, 25, 5), Color4B(255, 0, 0, 255));
+    EXPECT_TRUE(pixels::near(pixels::at(out, 15, 15), Color4B(0, 0, 255, 255)));  // blue drawn over red
+    EXPECT_TRUE(pixels::near(pixels::at(out, 5, 5), Color4B(255, 0, 255, 255)));  // red, then blue added
+    EXPECT_TRUE(pixels::near(pixels::at(out, 25, 5), Color4B(255, 0, 0, 255)));
 }
 
-TEST(RenderBlend, TransformStackMapsQuadsAndChangedPixelsUploadAgain) {
+TEST_F(RenderBlend, TransformStackMapsQuadsAndChangedPixelsUploadAgain) {
     auto r = GLRenderer::createHeadless(64, 64);
     ASSERT_TRUE(r);
-    RefPtr<Texture2D> tex = Texture2D::createWithImage(solid(2, 2, Color4B(255, 0, 0, 255)), "t");
+    RefPtr<Texture2D> tex = Texture2D::createWithImage(pixels::solid(2, 2, Color4B(255, 0, 0, 255)), "t");
     r->beginFrame();
     AffineTransform shift;
     shift.tx = 32;
@@ -154,12 +133,12 @@ TEST(RenderBlend, TransformStackMapsQuadsAndChangedPixelsUploadAgain) {
     r->drawQuads(tex, &q, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
     r->popTransform();
     r->popTransform();
-    tex->setImage(solid(2, 2, Color4B(0, 255, 0, 255)));
+    tex->setImage(pixels::solid(2, 2, Color4B(0, 255, 0, 255)));
     const Quad q2 = rectQuad(0, 40, 10, 10);
     r->drawQuads(tex, &q2, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
     const Image out = r->readPixels();
-    expectNear(pixel(out, 42, 10), Color4B(255, 0, 0, 255));
-    expectNear(pixel(out, 10, 10), Color4B(0, 0, 0, 255));
-    expectNear(pixel(out, 55, 10), Color4B(0, 0, 0, 255));
-    expectNear(pixel(out, 5, 45), Color4B(0, 255, 0, 255));
+    EXPECT_TRUE(pixels::near(pixels::at(out, 42, 10), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(pixels::near(pixels::at(out, 10, 10), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(pixels::near(pixels::at(out, 55, 10), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(pixels::near(pixels::at(out, 5, 45), Color4B(0, 255, 0, 255)));
 }

@@ -35,7 +35,9 @@ float inkCentreX(Label* l) {
 
 }  // namespace
 
-TEST(RenderLabel, ContentSizeIsTheMeasuredTextAndFollowsSizeAndStringChanges) {
+class RenderLabel : public pixels::RenderTest {};
+
+TEST_F(RenderLabel, ContentSizeIsTheMeasuredTextAndFollowsSizeAndStringChanges) {
     Label* l = Label::createWithSystemFont("Play", "arial", 20);
     ASSERT_NE(l, nullptr);
     const Size s20 = l->getContentSize();
@@ -60,7 +62,7 @@ TEST(RenderLabel, ContentSizeIsTheMeasuredTextAndFollowsSizeAndStringChanges) {
     EXPECT_EQ(l->getContentSize(), Size(300, 100));
 }
 
-TEST(RenderLabel, FittingToAWidthShrinksTheSizeUntilTheTextFits) {
+TEST_F(RenderLabel, FittingToAWidthShrinksTheSizeUntilTheTextFits) {
     const float widths[] = {40, 80, 100, 160, 1000};
     for (float w : widths) {
         SCOPED_TRACE(w);
@@ -76,7 +78,7 @@ TEST(RenderLabel, FittingToAWidthShrinksTheSizeUntilTheTextFits) {
     }
 }
 
-TEST(RenderLabel, AlignmentPlacesTheInkAndColourAndOpacityTintIt) {
+TEST_F(RenderLabel, AlignmentPlacesTheInkAndColourAndOpacityTintIt) {
     Label* left = Label::createWithSystemFont("ab", "arial", 20, Size(200, 40), TextHAlignment::LEFT);
     Label* centre = Label::createWithSystemFont("ab", "arial", 20, Size(200, 40), TextHAlignment::CENTER);
     Label* right = Label::createWithSystemFont("ab", "arial", 20, Size(200, 40));

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-class RenderManifest : public ::testing::Test {
+class RenderManifest : public pixels::RenderTest {
 protected:
     void SetUp() override {
         FileUtils::getInstance().setSearchPaths({tmp_.dir()});
@@ -42,6 +42,8 @@ protected:
 };
 
 }  // namespace
+
+class RenderManifestShipped : public pixels::RenderTest {};
 
 TEST_F(RenderManifest, SizesComeFromExactNamesAndNumberedFamilies) {
     struct Case {
@@ -176,7 +178,7 @@ TEST_F(RenderManifest, SpriteFramesCoverTheWholePictureAndAreLookedUpByName) {
 // Every picture name written out in the game's sources is in the shipped manifest (a numbered family by its
 // pattern), so no scene falls back to the small placeholder. Names built at run time are not seen here; the
 // recorded tour catches those through TextureCache::missingPictures().
-TEST(RenderManifestShipped, EveryPictureTheGameNamesIsListed) {
+TEST_F(RenderManifestShipped, EveryPictureTheGameNamesIsListed) {
     namespace fs = std::filesystem;
     const fs::path game = fs::path(MAKEOVER_ASSETS_DIR).parent_path() / "game";
     if (!fs::exists(game)) GTEST_SKIP() << "no game sources";

@@ -29,7 +29,9 @@ int colourType(const std::string& png) { return png.size() > 25 ? static_cast<un
 
 }  // namespace
 
-TEST(RenderPng, RgbaFilesHoldStraightAlphaAndReadBackPremultiplied) {
+class RenderPng : public pixels::RenderTest {};
+
+TEST_F(RenderPng, RgbaFilesHoldStraightAlphaAndReadBackPremultiplied) {
     pixels::TempFolder tmp;
     Image img = pixels::solid(3, 2, Color4B(64, 32, 0, 128));  // premultiplied (128, 64, 0) at half alpha
     img.pixels[4 * 1 + 3] = 0, img.pixels[4] = img.pixels[5] = img.pixels[6] = 0;  // one clear pixel
@@ -57,7 +59,7 @@ TEST(RenderPng, RgbaFilesHoldStraightAlphaAndReadBackPremultiplied) {
     EXPECT_TRUE(pixels::near(pixels::at(back, 1, 1), Color4B(0, 0, 0, 0), 0));
 }
 
-TEST(RenderPng, RgbFilesDropAlphaKeepingTheColourOverBlack) {
+TEST_F(RenderPng, RgbFilesDropAlphaKeepingTheColourOverBlack) {
     pixels::TempFolder tmp;
     const std::string path = tmp.file("b.png");
     ASSERT_TRUE(PngImage::write(path, pixels::solid(4, 4, Color4B(100, 50, 25, 200)), false));
@@ -67,7 +69,7 @@ TEST(RenderPng, RgbFilesDropAlphaKeepingTheColourOverBlack) {
     EXPECT_TRUE(pixels::near(pixels::at(back, 2, 2), Color4B(100, 50, 25, 255), 0));
 }
 
-TEST(RenderPng, WritingOverwritesThroughARename) {
+TEST_F(RenderPng, WritingOverwritesThroughARename) {
     pixels::TempFolder tmp;
     const std::string path = tmp.file("c.png");
     ASSERT_TRUE(PngImage::write(path, pixels::solid(2, 2, Color4B(255, 0, 0, 255)), false));
@@ -81,7 +83,7 @@ TEST(RenderPng, WritingOverwritesThroughARename) {
     EXPECT_EQ(files, 1);  // no temporary left behind
 }
 
-TEST(RenderPng, BrokenFilesGiveNullAndOneLogLine) {
+TEST_F(RenderPng, BrokenFilesGiveNullAndOneLogLine) {
     pixels::TempFolder tmp;
     std::string good;
     ASSERT_TRUE(PngImage::encode(pixels::solid(8, 8, Color4B(1, 2, 3, 255)), true, good));

@@ -60,7 +60,9 @@ Color4B drawOne(GLRenderer& r, Sprite* s) {
 
 }  // namespace
 
-TEST(RenderProgram, UniformCallbackRunsEachDrawAndGlReadsTheFloatsColumnWise) {
+class RenderProgram : public pixels::RenderTest {};
+
+TEST_F(RenderProgram, UniformCallbackRunsEachDrawAndGlReadsTheFloatsColumnWise) {
     auto r = GLRenderer::createHeadless(32, 32);
     ASSERT_TRUE(r);
     ASSERT_TRUE(hueProgram()->compile());
@@ -105,7 +107,7 @@ TEST(RenderProgram, UniformCallbackRunsEachDrawAndGlReadsTheFloatsColumnWise) {
     EXPECT_TRUE(near(drawOne(*r, s), cpuEquation(matrices[1], texel, 0.5f)));
 }
 
-TEST(RenderProgram, ProgramsThatDoNotCompileLogOnceAndDrawWithTheDefaultProgram) {
+TEST_F(RenderProgram, ProgramsThatDoNotCompileLogOnceAndDrawWithTheDefaultProgram) {
     auto r = GLRenderer::createHeadless(32, 32);
     ASSERT_TRUE(r);
     LogRecord::clear();

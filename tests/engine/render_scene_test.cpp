@@ -18,7 +18,9 @@ using namespace engine;
 using pixels::at;
 using pixels::near;
 
-TEST(RenderScene, DrawnSceneIsCapturedUprightAndWrittenAsPng) {
+class RenderScene : public pixels::RenderTest {};
+
+TEST_F(RenderScene, DrawnSceneIsCapturedUprightAndWrittenAsPng) {
     pixels::TempFolder tmp;
     FileUtils::getInstance().setWritablePath(tmp.dir());
     auto r = GLRenderer::createHeadless(768, 1024);

@@ -34,7 +34,9 @@ void drawInto(RenderTexture* rt, Node* node) {
 
 }  // namespace
 
-TEST(RenderTexture, StartsTransparentAndClearsToPremultipliedColour) {
+class RenderTarget : public pixels::RenderTest {};
+
+TEST_F(RenderTarget, StartsTransparentAndClearsToPremultipliedColour) {
     RefPtr<RenderTexture> rt = RenderTexture::create(64, 32);
     ASSERT_TRUE(rt);
     EXPECT_EQ(rt->getContentSize(), Size(64, 32));
@@ -48,7 +50,7 @@ TEST(RenderTexture, StartsTransparentAndClearsToPremultipliedColour) {
     EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
 }
 
-TEST(RenderTexture, VisitsDrawOverWhatItHoldsWithTheirOwnTransformOnly) {
+TEST_F(RenderTarget, VisitsDrawOverWhatItHoldsWithTheirOwnTransformOnly) {
     RefPtr<RenderTexture> rt = RenderTexture::create(100, 80);
     rt->clear(0, 0, 1, 1);
     // The parent's scale and offset must not reach the capture.
@@ -74,7 +76,7 @@ TEST(RenderTexture, VisitsDrawOverWhatItHoldsWithTheirOwnTransformOnly) {
                      Color4B(255, 0, 0, 255)));
 }
 
-TEST(RenderTexture, EraseBrushScalesWhatItHoldsByOneMinusBrushAlpha) {
+TEST_F(RenderTarget, EraseBrushScalesWhatItHoldsByOneMinusBrushAlpha) {
     RefPtr<RenderTexture> rt = RenderTexture::create(64, 64);
     rt->clear(0.8f, 0.4f, 0.2f, 1.0f);
     struct Stamp {
@@ -114,7 +116,7 @@ TEST(RenderTexture, EraseBrushScalesWhatItHoldsByOneMinusBrushAlpha) {
     EXPECT_TRUE(near(at(shown, 50, 50), base));
 }
 
-TEST(RenderTexture, SavedPngsReloadAsTheyWereDrawn) {
+TEST_F(RenderTarget, SavedPngsReloadAsTheyWereDrawn) {
     pixels::TempFolder tmp;
     FileUtils::getInstance().setWritablePath(tmp.dir());
     RefPtr<RenderTexture> rt = RenderTexture::create(40, 30);
@@ -146,7 +148,7 @@ TEST(RenderTexture, SavedPngsReloadAsTheyWereDrawn) {
     }
 }
 
-TEST(RenderTexture, DrawnAsANodeItIsUprightCentredAndFollowsOpacity) {
+TEST_F(RenderTarget, DrawnAsANodeItIsUprightCentredAndFollowsOpacity) {
     auto screen = GLRenderer::createHeadless(768, 1024);
     ASSERT_TRUE(screen);
     RefPtr<RenderTexture> rt = RenderTexture::create(768, 1024);
