@@ -355,8 +355,8 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    // The manager starts the action with this target, so start values are taken here, once.
     ActionManager::instance().addAction(action, this, !running_);
-    action->startWithTarget(this);
     return action;
 }
 
