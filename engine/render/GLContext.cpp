@@ -38,7 +38,11 @@ GLContext& GLContext::shared() {
 }
 
 void GLContext::adoptCurrent() {
-    if (ready_) return;
+    if (ready_) {
+        // Objects already made live in the headless context and cannot be seen from the window's.
+        if (headless_) log("GL: a window context came after the headless one; open the window before drawing");
+        return;
+    }
     ready_ = true;
     headless_ = false;
     Texture2D::setDeleter(deleteTexture);

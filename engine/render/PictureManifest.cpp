@@ -162,47 +162,64 @@ Image PictureManifest::makePlaceholder(const std::string& name, int width, int h
     img.height = std::max(1, height);
     const uint32_t h = fnv1a(name);
     // Mid-range colours so both the outline and the text stay visible.
-    const double r = (64 + (h & 0x7f)) / 255.0, g = (64 + ((h >> 8) & 0x7f)) / 255.0,
-                 b = (64 + ((h >> 16) & 0x7f)) / 255.0;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, img.width, img.height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, r * 0.5, g * 0.5, b * 0.5);
-    cairo_set_line_width(cr, 2.0);
-    cairo_rectangle(cr, 1.0, 1.0, img.width - 2.0, img.height - 2.0);
-    cairo_stroke(cr);
-    if (img.width >= 24 && img.height >= 12) {
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        PangoFontDescription* font = pango_font_description_from_string("Liberation Sans");
-        pango_font_description_set_absolute_size(font, 11 * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_layout_set_text(layout, name.c_str(), -1);
-        pango_layout_set_width(layout, (img.width - 8) * PANGO_SCALE);
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-        int tw = 0, th = 0;
-        pango_layout_get_pixel_size(layout, &tw, &th);
-        cairo_set_source_rgb(cr, r * 0.3, g * 0.3, b * 0.3);
-        cairo_move_to(cr, 4.0, std::max(2.0, (img.height - th) / 2.0));
-        pango_cairo_show_layout(cr, layout);
-        pango_font_description_free(font);
-        g_object_unref(layout);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    img.pixels.resize(std::size_t(img.width) * std::size_t(img.height) * 4);
+    const uint8_t fill[4] = {uint8_t(64 + (h & 0x7f)), uint8_t(64 + ((h >> 8) & 0x7f)), uint8_t(64 + ((h >> 16) & 0x7f)),
+                             255};
+    const uint8_t edge[4] = {uint8_t(fill[0] / 2), uint8_t(fill[1] / 2), uint8_t(fill[2] / 2), 255};
+    const std::size_t w = std::size_t(img.width);
+    img.pixels.resize(w * std::size_t(img.height) * 4);
+    uint8_t* px = img.pixels.data();
     for (int y = 0; y < img.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        uint8_t* out = img.pixels.data() + std::size_t(y) * std::size_t(img.width) * 4;
-        for (int x = 0; x < img.width; ++x, out += 4) {
-            const uint32_t px = row[x];
-            out[0] = uint8_t(px >> 16), out[1] = uint8_t(px >> 8), out[2] = uint8_t(px), out[3] = 255;
+        const bool edgeRow = y < 2 || y >= img.height - 2;
+        uint8_t* row = px + std::size_t(y) * w * 4;
+        for (std::size_t x = 0; x < w; ++x) {
+            const uint8_t* c = (edgeRow || x < 2 || x + 2 >= w) ? edge : fill;
+            std::copy(c, c + 4, row + x * 4);
         }
     }
-    cairo_surface_destroy(surface);
+    if (img.width < 24 || img.height < 12) return img;
+
+    // The name, small and centred, drawn on a strip only as tall as the text.
+    const int stripW = img.width - 8;
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* ctx = pango_font_map_create_context(map);
+    PangoLayout* layout = pango_layout_new(ctx);
+    PangoFontDescription* font = pango_font_description_from_string("Liberation Sans");
+    pango_font_description_set_absolute_size(font, 11 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, name.c_str(), -1);
+    pango_layout_set_width(layout, stripW * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    int tw = 0, th = 0;
+    pango_layout_get_pixel_size(layout, &tw, &th);
+    const int stripH = std::min(th, img.height - 4);
+    if (stripH > 0) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, stripW, stripH);
+        cairo_t* cr = cairo_create(surface);
+        pango_cairo_update_layout(cr, layout);
+        pango_cairo_show_layout(cr, layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* cover = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const int top = (img.height - stripH) / 2;
+        for (int y = 0; y < stripH; ++y) {
+            uint8_t* row = px + (std::size_t(top + y) * w + 4) * 4;
+            for (int x = 0; x < stripW; ++x) {
+                const unsigned a = cover[std::ptrdiff_t(y) * stride + x];
+                if (a == 0) continue;
+                // Text in a third of the fill's brightness, blended by its coverage; stays opaque.
+                for (int c = 0; c < 3; ++c) {
+                    const unsigned under = row[x * 4 + c], ink = fill[c] * 3u / 10u;
+                    row[x * 4 + c] = uint8_t((ink * a + under * (255 - a)) / 255);
+                }
+            }
+        }
+        cairo_surface_destroy(surface);
+    }
+    g_object_unref(layout);
+    g_object_unref(ctx);
     return img;
 }
 
