@@ -14,16 +14,36 @@
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 
+// The activities' screens, once they exist; each is enabled by naming its createScene in kActivityExits below.
+#if __has_include("game/hair_salon/HairSalon.h")
+#include "game/hair_salon/HairSalon.h"
+#endif
+#if __has_include("game/spa/SpaView.h")
+#include "game/spa/SpaView.h"
+#endif
+#if __has_include("game/makeup/MakeUp.h")
+#include "game/makeup/MakeUp.h"
+#endif
+#if __has_include("game/dressup/DressupNew.h")
+#include "game/dressup/DressupNew.h"
+#endif
+#if __has_include("game/photo/Camera_fnal_main.h")
+#include "game/photo/Camera_fnal_main.h"
+#endif
+
 namespace {
 
 constexpr int kPopupZ = 100;
 constexpr int kSparkleZ = 10;
 
 // Where each activity leads. An activity whose screen is not built yet has no factory: its building and board
-// only log a line when tapped. Enabling one is a matter of naming its createScene here (and including its header).
+// only log a line when tapped. Enabling one is the one line that names its createScene, e.g.
+// {"Hair Salon View", &HairSalon::createScene}.
+using SceneFactory = engine::Scene* (*)();
+
 struct ActivityExit {
     const char* logLine;
-    engine::Scene* (*createScene)();
+    SceneFactory createScene;
 };
 
 const std::array<ActivityExit, 5> kActivityExits = {{
@@ -34,12 +54,28 @@ const std::array<ActivityExit, 5> kActivityExits = {{
     {"Photo View", nullptr},
 }};
 
+// Test stand-ins, by activity index.
+std::array<SceneFactory, 5> testScenes{};
+
+// The scene factory of activity index i, or null while the activity is not built.
+SceneFactory factoryFor(std::size_t i)
+{
+    return testScenes[i] ? testScenes[i] : kActivityExits[i].createScene;
+}
+
 }  // namespace
 
 bool Level_Screen::isActivityBuilt(int32_t n)
 {
     return n >= 1 && n <= static_cast<int32_t>(kActivityExits.size()) &&
-           kActivityExits[static_cast<std::size_t>(n - 1)].createScene != nullptr;
+           factoryFor(static_cast<std::size_t>(n - 1)) != nullptr;
+}
+
+void Level_Screen::setActivitySceneForTest(int32_t n, engine::Scene* (*factory)())
+{
+    if (n >= 1 && n <= static_cast<int32_t>(testScenes.size())) {
+        testScenes[static_cast<std::size_t>(n - 1)] = factory;
+    }
 }
 
 bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*)
@@ -118,9 +154,8 @@ void Level_Screen::goHome()
 
 void Level_Screen::openActivity(std::size_t index, bool buildingHit)
 {
-    const ActivityExit& exit = kActivityExits[index];
-    if (!exit.createScene) {
-        engine::log("%s: not open yet", exit.logLine);
+    if (!factoryFor(index)) {
+        engine::log("%s: not open yet", kActivityExits[index].logLine);
         return;
     }
     busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
@@ -143,9 +178,9 @@ void Level_Screen::Nevigate(int32_t n)
         engine::log("MainScreen");
         scene = MainScreen::createScene();
     } else if (isActivityBuilt(n)) {
-        const ActivityExit& exit = kActivityExits[static_cast<std::size_t>(n - 1)];
-        engine::log("%s", exit.logLine);
-        scene = exit.createScene();
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        engine::log("%s", kActivityExits[i].logLine);
+        scene = factoryFor(i)();
     } else {
         return;
     }

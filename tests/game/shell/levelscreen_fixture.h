@@ -3,33 +3,41 @@
 
 namespace shelltest {
 
-// The game booted, through the main menu's Play, on the activity map; `entered` is the frame the map came in.
+// The game booted, through the main menu's Play, on the activity map. The map's clock starts with the round fade
+// that brings it in: `built` is that frame, so its timers and actions count from built + 1.
 struct MapFixture {
     MenuFixture menu;
     harness::GameHarness& h;
     Level_Screen* map = nullptr;
-    uint64_t entered = 0;
+    uint64_t built = 0;
 
-    MapFixture() : h(menu.h)
+    // untilArrived false stops at the fade's start, the map's first frame.
+    explicit MapFixture(bool untilArrived = true) : h(menu.h)
     {
         menu.settle();
         menu.tap(menu.menu->getPlayButton());
-        for (int i = 0; i < 400 && h.screen() != "Level_Screen"; ++i) {
+        const char* until = untilArrived ? "Level_Screen" : "RoundFadeTransition";
+        for (int i = 0; i < 400 && h.screen() != until; ++i) {
             h.frames(1);
         }
-        map = runningScreen<Level_Screen>(h);
-        entered = h.screenFrames().empty() ? 0 : h.screenFrames().back();
+        map = untilArrived ? runningScreen<Level_Screen>(h) : nullptr;
+        const auto& shown = h.screensShown();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i] == "RoundFadeTransition") {
+                built = h.screenFrames()[i];
+            }
+        }
     }
-    // Steps to n frames after the map came in (the map's own clock started with the fade, 1.5 s earlier).
+    // Steps to n frames after the map was built.
     void untilFrame(uint64_t n)
     {
-        const uint64_t target = entered + n;
+        const uint64_t target = built + n;
         if (h.frame() < target) {
             h.frames(static_cast<int>(target - h.frame()));
         }
     }
-    // Past the 3 s entry lock and the back key's installation, counted from the map's build.
-    void settle() { untilFrame(120); }
+    // Past the 3 s entry lock and the back key's installation.
+    void settle() { untilFrame(185); }
     void tap(const engine::Node* node, engine::Vec2 offset = engine::Vec2()) { h.tap(onCanvas(node, offset)); }
 };
 
