@@ -181,6 +181,12 @@ bool GLRenderer::uploadTexture(const Texture2D* texture) {
 void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                            ProgramState* program) {
     if (!quads || count == 0) return;
+    // Very long runs go out in pieces that fit 16-bit indices.
+    while (count > kMaxQuadsPerDraw) {
+        drawQuads(texture, quads, kMaxQuadsPerDraw, blend, program);
+        quads += kMaxQuadsPerDraw;
+        count -= kMaxQuadsPerDraw;
+    }
     if (g_pending && g_pending != this) g_pending->flush();
     if (texture && (texture->isDirty() || (texture->glName() == 0 && !texture->isRenderTarget()))) {
         // Re-uploading a texture the pending batch samples would change quads already queued.
@@ -215,8 +221,6 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         }
     }
     g_pending = this;
-    // Very long runs go out in pieces.
-    if (vertices_.size() / 4 >= kMaxQuadsPerDraw) flush();
 }
 
 void GLRenderer::flush() {

@@ -142,3 +142,21 @@ TEST_F(RenderBlend, TransformStackMapsQuadsAndChangedPixelsUploadAgain) {
     EXPECT_TRUE(pixels::near(pixels::at(out, 55, 10), Color4B(0, 0, 0, 255)));
     EXPECT_TRUE(pixels::near(pixels::at(out, 5, 45), Color4B(0, 255, 0, 255)));
 }
+
+TEST_F(RenderBlend, RunsLongerThanOneDrawCallHoldsAreAllDrawn) {
+    auto r = GLRenderer::createHeadless(200, 200);
+    ASSERT_TRUE(r);
+    RefPtr<Texture2D> tex = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(255, 0, 0, 255)), "dot");
+    std::vector<Quad> dots;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) dots.push_back(rectQuad(float(x), float(y), 1, 1));
+    r->beginFrame();
+    r->drawQuads(tex, dots.data(), 20000, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);   // more than one call holds
+    r->drawQuads(tex, dots.data() + 20000, 20000, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    r->endFrame();
+    const Image img = r->readPixels();
+    int unlit = 0;
+    for (std::size_t i = 0; i < img.pixels.size(); i += 4) unlit += img.pixels[i] != 255;
+    EXPECT_EQ(unlit, 0);
+    EXPECT_GE(r->drawCalls(), 3u);
+}
