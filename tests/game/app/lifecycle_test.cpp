@@ -17,6 +17,8 @@ struct Toggles {
     int effects;
 };
 
+void PrintTo(const Toggles& t, std::ostream* os) { *os << "music " << t.music << " effects " << t.effects; }
+
 class Lifecycle : public testing::TestWithParam<Toggles> {};
 
 // Each volume comes back only when its own toggle is on; the music is muted, never paused or stopped.

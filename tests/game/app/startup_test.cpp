@@ -54,6 +54,8 @@ struct LanguageCase {
     bool deviceAsked;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
 class StartUpLanguage : public testing::TestWithParam<LanguageCase> {};
 
 // Whichever way the language is found, the Java side hears it once, as the "%d" text of LanguageID.

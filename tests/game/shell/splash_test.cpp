@@ -39,6 +39,8 @@ struct Release {
     bool starts;
 };
 
+void PrintTo(const Release& c, std::ostream* os) { *os << c.name; }
+
 class SplashRelease : public testing::TestWithParam<Release> {};
 
 // Only where the finger is lifted decides.
