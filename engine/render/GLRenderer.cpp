@@ -141,6 +141,14 @@ void GLRenderer::flushAll() {
     if (g_pending) g_pending->flush();
 }
 
+unsigned GLRenderer::takeGLError() {
+    if (!GLContext::shared().isAlive()) return 0;
+    const GLenum first = glGetError();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return first;
+}
+
 void GLRenderer::finish() {
     flushAll();
     glFinish();

@@ -48,6 +48,8 @@ public:
     unsigned drawCalls() const { return drawCalls_; }
     // Hands the offscreen colour texture to the caller (a render texture's Texture2D then deletes it).
     unsigned releaseColourTexture();
+    // The first GL error raised since the last call (0 when none); tests check that drawing raised none.
+    static unsigned takeGLError();
     // Uploads a texture now if it has not been uploaded or has changed; false when it cannot.
     static bool uploadTexture(const Texture2D* texture);
 
