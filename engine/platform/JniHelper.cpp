@@ -293,7 +293,11 @@ bool JniHelper::lookUp(JniMethodInfo& info, const char* className, const char* m
     State& s = state();
     std::unique_lock<std::mutex> lock(s.mutex);
     if (env == nullptr) {
-        reportFailure(s, lock, {path, method, sig, isStatic}, true);
+        ++s.failures;
+        auto observer = s.observer;
+        lock.unlock();
+        syslog(LOG_ERROR, TAG, "No Java VM: %s.%s skipped", path.c_str(), method.c_str());
+        if (observer) observer({path, method, sig, isStatic});
         return false;
     }
     std::string key = path;

@@ -153,6 +153,38 @@ TEST_F(Desktop, ALoadedBannerSqueezesTheScene) {
     EXPECT_FLOAT_EQ(scene->getScaleY(), 0.9f);
 }
 
+TEST_F(Desktop, TheStoreIsOneStoreForBothSides) {
+    using engine::JniHelper;
+    engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
+    store.setIntegerForKey("Photo_Take", 3);
+    store.setBoolForKey("Gallary_Open", true);
+    store.setStringForKey("Note", "Grüße");
+    EXPECT_EQ(JniHelper::callStaticIntMethod("StoreBridge", "getIntegerForKey", "(Ljava/lang/String;)I", "Photo_Take"),
+              3);
+    EXPECT_TRUE(JniHelper::callStaticBooleanMethod("StoreBridge", "getBoolForKey", "(Ljava/lang/String;)Z",
+                                                   "Gallary_Open"));
+    EXPECT_EQ(JniHelper::callStaticStringMethod("StoreBridge", "getStringForKey",
+                                                "(Ljava/lang/String;)Ljava/lang/String;", "Note"),
+              "Grüße");
+    // A key of another type reads as the default, as in the game.
+    EXPECT_EQ(JniHelper::callStaticIntMethod("StoreBridge", "getIntegerForKey", "(Ljava/lang/String;)I", "Note"), 0);
+
+    store.clearWrites();
+    JniHelper::callStaticVoidMethod("StoreBridge", "setIntegerForKey", "(Ljava/lang/String;I)V", "BackToPicView", 1);
+    JniHelper::callStaticVoidMethod("StoreBridge", "setFloatForKey", "(Ljava/lang/String;F)V", "Scale_Ratio", 0.5f);
+    JniHelper::callStaticVoidMethod("StoreBridge", "setBoolForKey", "(Ljava/lang/String;Z)V", "Gallary_Open", false);
+    JniHelper::callStaticVoidMethod("StoreBridge", "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                    "Note", "done");
+    JniHelper::callStaticVoidMethod("StoreBridge", "flush", "()V");
+    EXPECT_EQ(store.getIntegerForKey("BackToPicView"), 1);
+    EXPECT_FLOAT_EQ(store.getFloatForKey("Scale_Ratio"), 0.5f);
+    EXPECT_FALSE(store.getBoolForKey("Gallary_Open"));
+    EXPECT_EQ(store.getStringForKey("Note"), "done");
+    EXPECT_EQ(flushes(), 1);
+    EXPECT_EQ(JniHelper::callStaticStringMethod("StoreBridge", "writablePath", "()Ljava/lang/String;"),
+              h.writablePath());
+}
+
 TEST_F(Desktop, DeviceLanguageIsWhatTheTestSets) {
     const char* sig = "()Ljava/lang/String;";
     EXPECT_EQ(engine::JniHelper::callStaticStringMethod("PlatformUtils", "getCurrentLanguage", sig), "en");
