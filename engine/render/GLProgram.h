@@ -13,6 +13,7 @@ class GLProgram : public Ref {
 public:
     // A program from its two sources (not compiled yet).
     static GLProgram* createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource);
+    // Deletes the GL program while the context lives.
     ~GLProgram() override;
     // The sprite vertex shader every program may share.
     static const char* standardVertexSource();
@@ -27,6 +28,7 @@ public:
     unsigned glName() const { return program_; }
     // A uniform's location, -1 when the program has none of that name.
     int uniformLocation(const std::string& name);
+    // The sources it was made from.
     const std::string& vertexSource() const { return vertex_; }
     const std::string& fragmentSource() const { return fragment_; }
 

@@ -26,10 +26,14 @@ public:
     void setDrawableSize(int width, int height);
     // Colour beginFrame clears to (opaque black by default).
     void setClearColor(const Color4F& c) { clear_ = c; }
+    // Binds the target and clears it to the clear colour.
     void beginFrame() override;
+    // Draws what is still batched.
     void endFrame() override;
+    // Queues quads; a change of texture, blend or program state first draws the batch so far.
     void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                    ProgramState* program) override;
+    // Draws this renderer's batch now.
     void flush() override;
     // Draws what any GL renderer has pending (before another target is drawn or read).
     static void flushAll();
@@ -39,9 +43,11 @@ public:
     void clearTarget(const Color4F& c);
     // The target's pixels, upright (row 0 at the top), premultiplied RGBA.
     Image readPixels();
+    // Maps applied in front of every quad's own transform; each push composes with the one below it.
     void pushTransform(const AffineTransform& t) override;
     void popTransform() override;
 
+    // Target size in pixels.
     int targetWidth() const { return width_; }
     int targetHeight() const { return height_; }
     // Draw calls issued since beginFrame (batching checks and benchmarks).
@@ -54,9 +60,10 @@ public:
     static bool uploadTexture(const Texture2D* texture);
 
 private:
+    // One corner as GL reads it: clip-space position, texture coordinate, premultiplied colour.
     struct Vertex {
-        float x, y, u, v;
-        uint8_t r, g, b, a;
+        float x = 0, y = 0, u = 0, v = 0;
+        uint8_t r = 0, g = 0, b = 0, a = 0;
     };
     GLRenderer() = default;
     bool initTarget();

@@ -27,11 +27,14 @@ struct Uniform {
 // The uniforms one node draws its program with; callbacks run at draw time, just before the upload.
 class ProgramState : public Ref {
 public:
+    // Sets a uniform's value at draw time (call Uniform::setMat3 or setFloat on the uniform passed in).
     using UniformCallback = std::function<void(ProgramState*, Uniform*)>;
     // A state for a program (retained).
     static ProgramState* create(GLProgram* program);
     ~ProgramState() override;
+    // The program drawn with.
     GLProgram* getProgram() const { return program_; }
+    // A float uniform's value.
     void setUniformFloat(const std::string& name, float v);
     // Nine floats in row order of the caller's matrix.
     void setUniformMat3(const std::string& name, const float* m);
@@ -41,9 +44,11 @@ public:
     Uniform* getUniform(const std::string& name);
     // Runs every callback (renderer use, at draw time).
     void runCallbacks();
+    // Every uniform set so far, in first-set order (renderer use).
     std::vector<Uniform>& uniforms() { return uniforms_; }
 
 private:
+    // The uniform of that name, added when new.
     Uniform& slot(const std::string& name);
 
     GLProgram* program_ = nullptr;  // retained

@@ -26,6 +26,7 @@ public:
     static RenderTexture* create(int width, int height, PixelFormat format = PixelFormat::RGBA8888,
                                  unsigned depthStencilFormat = 0);
     ~RenderTexture() override;
+    // Second-stage set-up: the GL target, content size and middle anchor; false for a size that is not positive.
     virtual bool initWithWidthAndHeight(int width, int height);
 
     // Fills the whole texture with a straight colour (0..1 each), stored premultiplied.
@@ -45,12 +46,16 @@ public:
     bool saveToFile(const std::string& path, bool isRGBA = true);
     bool saveToFile(const std::string& path, ImageFormat format, bool isRGBA = true);
 
+    // The texture that shows what was drawn (sprites may hold it).
     Texture2D* getTexture() const { return texture_.get(); }
+    // Pixel size.
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
+    // Blend used when the texture itself is drawn (premultiplied by default).
     void setBlendFunc(const BlendFunc& b) { blend_ = b; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
+    // Draws the texture as a quad of its pixel size with the node's colour and opacity.
     void draw(Renderer& renderer, const AffineTransform& transform) override;
 
 private:
