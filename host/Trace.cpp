@@ -171,10 +171,13 @@ void Trace::write(const std::string& kind, const std::string& details) {
 void Trace::sync() {
     if (!file_ || syncing_) return;
     syncing_ = true;
+    // Files before Java calls: the game writes a picture and then hands it to the Java side (share, gallery), and
+    // polling cannot tell the two apart within one interval.
+    syncFiles(false);
     syncJava();
     const auto& boxes = engine::MessageBoxRecord::shown();
-    for (; boxes_ < boxes.size(); ++boxes_) write("msgbox", quoted(boxes[boxes_].first) + " " + quoted(boxes[boxes_].second));
-    syncFiles(false);
+    for (; boxes_ < boxes.size(); ++boxes_)
+        write("msgbox", quoted(boxes[boxes_].first) + " " + quoted(boxes[boxes_].second));
     syncing_ = false;
 }
 
