@@ -151,7 +151,12 @@ MenuItem* Menu::itemForTouch(const Vec2& world) const {
 }
 
 bool Menu::onTouchBegan(Touch* touch) {
-    if (!enabled_ || selectedItem_ || !isShownWithAncestors(this)) return false;
+    // One pointer: a selection still held belongs to a touch whose end was dropped while input was off.
+    if (selectedItem_) {
+        selectedItem_->unselected();
+        selectedItem_ = nullptr;
+    }
+    if (!enabled_ || !isShownWithAncestors(this)) return false;
     MenuItem* item = itemForTouch(touch->getLocation());
     if (!item) return false;
     selectedItem_ = item;

@@ -105,6 +105,16 @@ TEST_F(MenuTest, HiddenDisabledOrSilencedItemsDoNothing) {
     fired.clear();
     h.tap(384, 512);
     EXPECT_EQ(fired, (std::vector<std::string>{"play"}));
+
+    // Released while input was off: nothing fires, and the next tap works.
+    fired.clear();
+    h.touchDown(384, 512);
+    EventDispatcher::instance().setEnabled(false);
+    h.touchUp(384, 512);
+    EventDispatcher::instance().setEnabled(true);
+    EXPECT_TRUE(fired.empty());
+    h.tap(384, 512);
+    EXPECT_EQ(fired, (std::vector<std::string>{"play"}));
 }
 
 TEST_F(MenuTest, ACallbackMayRemoveItsMenu) {
