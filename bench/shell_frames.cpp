@@ -1,0 +1,164 @@
+// The main menu's and the activity map's busiest frames, headless: the update (input, scheduler, actions, timers,
+// particles, skeleton) and the draw (GL ES 2 into an offscreen target, waited for), each timed on its own.
+//
+// Main menu: the intro at full swing (0.9 to 1.5 s in: the girl's lift and bounce, every pop and wobble, the
+// title), rebuilt between rounds outside the timing. Activity map: 17 s in with the language popup just opened over
+// it: every sway, breath and wobble, the sky particles, two clouds, the button pulses and the popup's buttons.
+// A share capture is a frame of its own on the main menu (the whole menu drawn off-screen and written as PNG);
+// it is timed too, as the heaviest single frame the menu can have.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/actions/Action.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/shell/Level_Screen.h"
+#include "game/shell/MainScreen.h"
+#include "game/shell/SwitchScene.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+engine::GLRenderer* renderer()
+{
+    static std::unique_ptr<engine::GLRenderer> r = engine::GLRenderer::createHeadless();
+    return r.get();
+}
+
+harness::GameHarness& game()
+{
+    static harness::GameHarness* h = [] {
+        engine::LogRecord::setQuiet(true);
+        auto* g = new harness::GameHarness();
+        g->toMainMenu();
+        return g;
+    }();
+    return *h;
+}
+
+template <class T>
+T* running()
+{
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
+}
+
+engine::Vec2 centreOnCanvas(const engine::Node* node)
+{
+    const engine::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+}
+
+// A fresh main menu, stepped to 0.9 s into its intro.
+void freshMenuIntro()
+{
+    harness::GameHarness& h = game();
+    switchScene(MainScreen::createScene());
+    h.frames(2 + 54);
+}
+
+// The map 17 s after its build, with the language popup just opened.
+void mapWithPopup()
+{
+    harness::GameHarness& h = game();
+    switchScene(Level_Screen::createScene());
+    h.frames(1 + 17 * 60);
+    Level_Screen* map = running<Level_Screen>();
+    h.tap(centreOnCanvas(map->getLanguageButton()));
+}
+
+// One draw of the running scene, finished by GL.
+void drawOnce()
+{
+    engine::GLRenderer* r = renderer();
+    r->beginFrame();
+    engine::Director::getInstance()->getRunningScene()->visit(*r, engine::AffineTransform::IDENTITY);
+    r->endFrame();
+    r->finish();
+}
+
+void BM_MainMenuIntroUpdate(benchmark::State& state)
+{
+    harness::GameHarness& h = game();
+    h.attachRenderer(nullptr);
+    freshMenuIntro();
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame > 36) {  // past 1.5 s: start a new intro
+            state.PauseTiming();
+            freshMenuIntro();
+            frame = 1;
+            state.ResumeTiming();
+        }
+        engine::Director::getInstance()->mainLoop();
+    }
+    state.counters["actions"] = double(engine::ActionManager::instance().totalActions());
+    state.counters["timers"] = double(engine::Scheduler::instance().timerCount());
+}
+BENCHMARK(BM_MainMenuIntroUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_MainMenuIntroDraw(benchmark::State& state)
+{
+    game().attachRenderer(nullptr);
+    freshMenuIntro();
+    game().frames(18);  // 1.2 s in
+    for (auto _ : state) {
+        drawOnce();
+    }
+    state.counters["draw_calls"] = renderer()->drawCalls();
+}
+BENCHMARK(BM_MainMenuIntroDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_MainMenuShareFrame(benchmark::State& state)
+{
+    harness::GameHarness& h = game();
+    h.attachRenderer(nullptr);
+    switchScene(MainScreen::createScene());
+    h.frames(200);
+    MainScreen* menu = running<MainScreen>();
+    const engine::Vec2 share = centreOnCanvas(menu->getShareButton());
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.frames(220);  // the share's 3.5 s lock is over
+        h.touchDown(share.x, share.y - 200);  // a touch that hits nothing, so the next down is a fresh one
+        h.touchUp(share.x, share.y - 200);
+        engine::EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(share.x, share.y));
+        state.ResumeTiming();
+        engine::Director::getInstance()->mainLoop();
+        state.PauseTiming();
+        h.touchUp(share.x, share.y);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MainMenuShareFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_MapUpdate(benchmark::State& state)
+{
+    game().attachRenderer(nullptr);
+    mapWithPopup();
+    for (auto _ : state) {
+        engine::Director::getInstance()->mainLoop();
+    }
+    state.counters["actions"] = double(engine::ActionManager::instance().totalActions());
+    state.counters["timers"] = double(engine::Scheduler::instance().timerCount());
+}
+BENCHMARK(BM_MapUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_MapDraw(benchmark::State& state)
+{
+    game().attachRenderer(nullptr);
+    mapWithPopup();
+    for (auto _ : state) {
+        drawOnce();
+    }
+    state.counters["draw_calls"] = renderer()->drawCalls();
+}
+BENCHMARK(BM_MapDraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
