@@ -326,4 +326,52 @@ private:
 
 public:
     // ---- tools, moods and pieces ----
+    // A cancelled touch ends like a lifted finger, so the dryer's loop stops and the moods resume.
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // Binds the cancel phase of the salon's touch listener to onTouchCancelled.
+    void onEnter() override;
+    // The mode flag of a tool number (hairtools::kColorTool: isColor); null out of range.
+    bool* toolMode(int tool);
+    // The held look: rocking for ever, a lift of dy design units in 0.3 s (none when 0), anchor (0.5, 0.3).
+    void giveHeldLook(engine::Sprite* item, float dy, bool keepAnchor);
+    // Shows the items of page (1..6), hides the others, holds the page's item and hides an end arrow.
+    void flipToPage(int page);
+    // Removes every foam bubble and water drop still there.
+    void removeAllFoamAndDrops();
+    // The end of a touch on which nothing was taken: pictures parked, tool released, working sound stopped.
+    void releaseTool();
+    // The dryer at the start of a touch: its looped sound, the strands' flutter and the blowing face.
+    void startBlowing();
+    // The dryer at the end of a touch: its sounds stop and the face goes back to normal.
+    void stopBlowing();
+    // One acted-on move with the held tool: further steps, voice, operation and working sound in its order.
+    void runToolBranch(int tool);
+    // Calls the operation of a tool number with the point.
+    void runToolOperation(int tool, const engine::Vec2& point);
+    // The first-use voice of a tool, or the praise step once it has played.
+    void voiceStep(int tool);
+    // Praise once unlocked: RandomAppriciation, lock, unlock 10 s later.
+    void praiseStep();
+    // Starts the tool's looped working sound when armed.
+    void workingSoundStep(int tool);
+    // A mood face for 1 s: eyebrows, lips, and sometimes its sound (null: never voiced).
+    void showMood(const char* eyebrows, const char* lips, const char* sound);
+    // The picture test: world point inside the strand's picture in its own space, liftY added there.
+    static bool pictureTest(const engine::Sprite* strand, const engine::Vec2& world, float liftY = 0.0f);
+    // Visible and wider than 0.05 x S.
+    static bool isPresent(const engine::Sprite* strand);
+    // Whole units from the root to the layer point over the picture height.
+    static float cutFraction(const engine::Sprite* strand, const engine::Vec2& point);
+    // The drag-turn rule of the towel and the comb for strand index of a side.
+    void dragTurn(engine::Sprite* strand, bool front, int32_t index, const engine::Vec2& point);
+    // The straightener, curler and soft curler: picture and style code of present strands under the point.
+    void swapStyle(const engine::Vec2& point, const char* picture, int32_t code);
+    // A foam bubble at a layer point.
+    void makeBubble(const engine::Vec2& at);
+    // A water drop on a just wetted strand; front drops pulse and trickle, back drops scale in once.
+    void makeDrop(const engine::Sprite* strand, bool front);
+    // Removes the bubbles (and the drops, when asked) whose boxes meet box.
+    void wipeFoam(const engine::Rect& box, bool withDrops);
+    // Shortens a strand to S x fraction, dropping a piece half the time; false when that would not shorten it.
+    bool cutStrand(engine::Sprite* strand, const engine::Vec2& point, float fraction);
 };
