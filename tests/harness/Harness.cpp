@@ -15,6 +15,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace harness {
@@ -38,6 +39,7 @@ void resetEngine() {
     engine::AudioEngine::getInstance().clearCalls();
     engine::KeyValueStore::getInstance().clearWrites();
     engine::MessageBoxRecord::shown().clear();
+    engine::ParticleRecord::clear();
     engine::AutoreleasePool::instance().drain();
 }
 }  // namespace
