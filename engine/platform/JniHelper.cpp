@@ -1,5 +1,6 @@
 #include "engine/platform/JniHelper.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -25,7 +26,7 @@ struct CachedMethod {
 
 struct State {
     std::mutex mutex;
-    JavaVM* vm = nullptr;
+    std::atomic<JavaVM*> vm{nullptr};  // read without the lock: natives run inside look-ups (class initialisers)
     jobject loader = nullptr;          // global reference, or null for FindClass
     jmethodID loadClass = nullptr;     // ClassLoader.loadClass
     std::map<std::string, std::string> paths;
@@ -182,17 +183,9 @@ void appendUtf8(std::string& out, uint32_t cp) {
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) {
-    State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.vm = vm;
-}
+void JniHelper::setJavaVM(JavaVM* vm) { state().vm.store(vm); }
 
-JavaVM* JniHelper::getJavaVM() {
-    State& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.vm;
-}
+JavaVM* JniHelper::getJavaVM() { return state().vm.load(); }
 
 JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = getJavaVM();
