@@ -1,61 +1,23 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "HostRun.h"
 
 #include "engine/render/PngImage.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
 
+using e2e::frameOf;
+using e2e::HostRun;
+using e2e::play;
 namespace fs = std::filesystem;
 
-// The host built beside this test binary (build/<preset>/makeover).
-fs::path hostBinary() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "makeover";
-}
-
-struct HostRun {
-    int status = -1;
-    std::vector<std::string> trace;
-};
-
-HostRun play(const fs::path& dir, const std::string& tape) {
-    fs::create_directories(dir);
-    const fs::path tapePath = fs::path(MAKEOVER_E2E_DIR) / tape;
-    const std::string cmd = "'" + hostBinary().string() + "' --headless --tape '" + tapePath.string() +
-                            "' --trace '" + (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() +
-                            "' --writable '" + (dir / "writable").string() + "' --seed 7 2>'" +
-                            (dir / "stderr.txt").string() + "'";
-    HostRun run;
-    run.status = std::system(cmd.c_str());
-    std::ifstream f(dir / "trace.txt");
-    for (std::string line; std::getline(f, line);) run.trace.push_back(line);
-    return run;
-}
-
-int frameOf(const std::string& line) { return std::atoi(line.c_str()); }
-
-struct E2E : testing::Test {
-    void SetUp() override {
-        ASSERT_TRUE(fs::exists(hostBinary())) << "build the makeover target first: " << hostBinary();
-        char pattern[] = "/tmp/makeover-e2e-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-};
+using E2E = e2e::HostTest;
 
 // Lines the Parts fix, in order and on their frames; the off-button release, the back key and the second tap
 // during the wait leave no trace; only the start-up's tracker call carries a build setting.
@@ -78,12 +40,7 @@ TEST_F(E2E, StartUpTapeThroughTheSplash) {
         "59 analytics \"Tessivane : MainScreen\"",
         "59 scene MainScreen",
     };
-    std::size_t at = 0;
-    for (const auto& want : expected) {
-        while (at < run.trace.size() && run.trace[at].rfind(want, 0) != 0) ++at;
-        ASSERT_LT(at, run.trace.size()) << "missing, or out of order: " << want;
-        ++at;
-    }
+    e2e::expectInOrder(run.trace, expected);
     for (const auto& line : run.trace) {
         EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
         const int f = frameOf(line);

@@ -1,0 +1,75 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Runs the makeover host headless on a tape of tests/e2e and reads its trace back, for the end-to-end tests.
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+// The host built beside the test binary (build/<preset>/makeover).
+inline fs::path hostBinary() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return self.parent_path().parent_path() / "makeover";
+}
+
+// One run: the host's exit status and the trace's lines.
+struct HostRun {
+    int status = -1;
+    std::vector<std::string> trace;
+};
+
+// Plays tests/e2e/<tape> with trace, shots ("<dir>/shots"), a fresh writable folder and stderr all under dir.
+inline HostRun play(const fs::path& dir, const std::string& tape, const std::string& extraOptions = "") {
+    fs::create_directories(dir);
+    const fs::path tapePath = fs::path(MAKEOVER_E2E_DIR) / tape;
+    const std::string cmd = "'" + hostBinary().string() + "' --headless --tape '" + tapePath.string() +
+                            "' --trace '" + (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() +
+                            "' --writable '" + (dir / "writable").string() + "' --seed 7 " + extraOptions + " 2>'" +
+                            (dir / "stderr.txt").string() + "'";
+    HostRun run;
+    run.status = std::system(cmd.c_str());
+    std::ifstream f(dir / "trace.txt");
+    for (std::string line; std::getline(f, line);) run.trace.push_back(line);
+    return run;
+}
+
+// The frame a trace line carries.
+inline int frameOf(const std::string& line) { return std::atoi(line.c_str()); }
+
+// Each expected line (a prefix of a trace line) appears, in this order; other lines may come between.
+inline void expectInOrder(const std::vector<std::string>& trace, const std::vector<std::string>& expected) {
+    std::size_t at = 0;
+    for (const auto& want : expected) {
+        while (at < trace.size() && trace[at].rfind(want, 0) != 0) ++at;
+        if (at == trace.size()) {
+            ADD_FAILURE() << "missing, or out of order: " << want;
+            return;
+        }
+        ++at;
+    }
+}
+
+// A fixture with a temporary folder for the runs, removed afterwards.
+struct HostTest : testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(hostBinary())) << "build the makeover target first: " << hostBinary();
+        char pattern[] = "/tmp/makeover-e2e-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+}  // namespace e2e
