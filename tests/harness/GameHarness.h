@@ -34,7 +34,8 @@ public:
 
     // The class of the screen that runs: a transition's own class, else that of the layer its scene holds.
     std::string screen() const;
-    // The screen class of every scene that became the running scene, in order.
+    // The screen class of every scene that became the running scene, in order (this harness takes over the
+    // director's scene observer, so use this instead of scenesShown()).
     const std::vector<std::string>& screensShown() const { return screens_; }
     // Frame at which each of screensShown() came in.
     const std::vector<uint64_t>& screenFrames() const { return screenFrames_; }
