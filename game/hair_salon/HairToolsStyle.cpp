@@ -1,0 +1,53 @@
+// The styling tools and the colour bottles: a new picture and style code, or a tint with a puff, for every present
+// strand under the finger. Length and direction stay as they are.
+#include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
+#include "game/hair_salon/HairSalon.h"
+
+void HairSalon::swapStyle(const engine::Vec2& point, const char* picture, int32_t code) {
+    const engine::Vec2 world = convertToWorldSpace(point);
+    // Only the texture changes: the strand keeps its rect, scales, rotation and tint.
+    engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(picture);
+    for (int32_t i = 0; i < frontHairCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!isPresent(FrontHair[k]) || !pictureTest(FrontHair[k], world)) continue;
+        FrontHair[k]->setTexture(texture);
+        isFrontHairStraight[k] = code;
+    }
+    for (int32_t i = 0; i < backHairCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!isPresent(BackHair[k]) || !pictureTest(BackHair[k], world)) continue;
+        BackHair[k]->setTexture(texture);
+        isBackHairStraight[k] = code;
+    }
+}
+
+void HairSalon::StraightMethod(const engine::Vec2& point) { swapStyle(point, "HV_Straight_Hair_1.png", kStraight); }
+
+void HairSalon::CurlMethod(const engine::Vec2& point) { swapStyle(point, "HV_Curl_Hair_1.png", kCurl); }
+
+void HairSalon::SoftCurlMethod(const engine::Vec2& point) { swapStyle(point, "HV_Soft_Curl_Hair_1.png", kSoftCurl); }
+
+void HairSalon::ColorMethod(const engine::Vec2& point) {
+    const engine::Vec2 world = convertToWorldSpace(point);
+    const engine::Color3B tint(static_cast<uint8_t>(selectedColor[0] & 0xFFu),
+                               static_cast<uint8_t>(selectedColor[1] & 0xFFu),
+                               static_cast<uint8_t>(selectedColor[2] & 0xFFu));
+    auto paint = [&](engine::Sprite* strand) {
+        if (!isPresent(strand) || !pictureTest(strand, world)) return;
+        strand->setColor(tint);
+        // One puff per tinted strand, even when the tint does not change.
+        engine::Sprite* puff = engine::Sprite::create("HV_HairParticleImage.png");
+        puff->setPosition(point);
+        puff->setScale(canvasMeanScale());
+        puff->setColor(strand->getColor());
+        addChild(puff, strand->getLocalZOrder() + 1);
+        puff->runAction(engine::FadeOut::create(0.15f));
+        puff->runAction(engine::Sequence::create(engine::DelayTime::create(0.15f),
+                                                 engine::CallFunc::create([this, puff] { RemoveChildSeq(puff); })));
+    };
+    for (int32_t i = 0; i < frontHairCount; ++i) paint(FrontHair[static_cast<std::size_t>(i)]);
+    for (int32_t i = 0; i < backHairCount; ++i) paint(BackHair[static_cast<std::size_t>(i)]);
+}

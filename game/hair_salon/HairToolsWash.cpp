@@ -1,0 +1,152 @@
+// The washing and drying tools: the shampoo's foam, the towel that wipes and turns, the shower that wets strands
+// straight down and makes drops, and the dryer that turns every strand away from the finger.
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
+#include "game/hair_salon/HairSalon.h"
+#include "game/state/AppFlags.h"
+
+namespace {
+
+// 0.3 to 0.6 s, drawn once per foam bubble or drop step.
+float pulseSeconds(float u) { return 0.3f + 0.3f * u; }
+
+// A uniform fraction 0..1 inclusive, for durations and sizes.
+float fractionInclusive() { return static_cast<float>(static_cast<double>(engine::random32()) / 4294967295.0); }
+
+// A uniform fraction 0 (inclusive) to 1 (exclusive), for points along a strand.
+float fractionBelowOne() { return static_cast<float>(static_cast<double>(engine::random32()) / 4294967296.0); }
+
+// A wet strand hangs straight down.
+constexpr float kWet = 180.0f;
+
+}  // namespace
+
+void HairSalon::Shampoo_Method(const engine::Vec2& point) {
+    const float lift = isIphone5 ? 40.0f : 0.0f;
+    const engine::Vec2 world = convertToWorldSpace(point);
+    const engine::Vec2 at(point.x, point.y + lift * POSY());
+    if (shampooHand) shampooHand->setPosition(at);
+    if (!(point.x < 600.0f * POSX())) return;
+    for (int32_t i = 0; i < frontHairCount; ++i) {
+        // Hidden strands and stubs get foam too: only the picture counts.
+        if (!pictureTest(FrontHair[static_cast<std::size_t>(i)], world, lift)) continue;
+        makeBubble(at);
+        return;
+    }
+}
+
+void HairSalon::makeBubble(const engine::Vec2& at) {
+    if (!bubbleBatch) return;
+    engine::Sprite* bubble = engine::Sprite::createWithTexture(bubbleBatch->getTexture());
+    if (!bubble) return;
+    bubble->setPosition(at);
+    bubbleBatch->addChild(bubble, 0, bubbleTag);
+    bubble->setScale(0.0f);
+    const float s = canvasMeanScale();
+    const float d1 = pulseSeconds(fractionInclusive());
+    const float d2 = pulseSeconds(fractionInclusive());
+    bubble->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(d1, 0.9f * s), engine::ScaleTo::create(d2, 0.7f * s))));
+    ++bubbleTag;
+}
+
+void HairSalon::Towel_Method(const engine::Vec2& point) {
+    if (towelOnFace) towelOnFace->setPosition(point.x, point.y + (isIphone5 ? 40.0f * POSY() : 0.0f));
+    const engine::Vec2 world = convertToWorldSpace(point);
+    for (int32_t i = 0; i < frontHairCount; ++i) {
+        engine::Sprite* strand = FrontHair[static_cast<std::size_t>(i)];
+        if (isPresent(strand) && pictureTest(strand, world)) dragTurn(strand, true, i, point);
+    }
+    for (int32_t i = 0; i < backHairCount; ++i) {
+        engine::Sprite* strand = BackHair[static_cast<std::size_t>(i)];
+        if (isPresent(strand) && pictureTest(strand, world)) dragTurn(strand, false, i, point);
+    }
+    if (towelOnFace) wipeFoam(towelOnFace->getBoundingBox(), true);
+}
+
+void HairSalon::wipeFoam(const engine::Rect& box, bool withDrops) {
+    if (bubbleBatch)
+        for (int32_t tag = kFirstBubbleTag; tag < bubbleTag; ++tag) {
+            engine::Node* bubble = bubbleBatch->getChildByTag(tag);
+            if (bubble && bubble->getBoundingBox().intersectsRect(box)) RemoveChildBubble(bubble);
+        }
+    if (withDrops && dropBatch)
+        for (int32_t tag = kFirstDropTag; tag < dropTag; ++tag) {
+            engine::Node* drop = dropBatch->getChildByTag(tag);
+            if (drop && drop->getBoundingBox().intersectsRect(box)) RemoveChildDrop(drop);
+        }
+}
+
+void HairSalon::Shower_Method(const engine::Vec2& point) {
+    const float s = canvasMeanScale();
+    engine::Rect spray;
+    if (touchDot) {
+        touchDot->setPosition(point.x - 120.0f * POSX(), point.y + 11.0f * POSY());
+        touchDot->setScale(4.0f * s);
+        spray = touchDot->getBoundingBox();
+    }
+    if (showerEmitter) showerEmitter->setPosition(point.x - 80.0f * POSX(), point.y + 90.0f * POSY());
+    // The spray washes foam only; drops stay until the towel wipes them.
+    wipeFoam(spray, false);
+    auto wet = [&](engine::Sprite* strand, bool front) {
+        if (!isPresent(strand) || strand->getRotation() == kWet) return;
+        if (!strand->getBoundingBox().intersectsRect(spray)) return;
+        strand->setRotation(kWet);
+        if (engine::random32() % 3 == 1) makeDrop(strand, front);
+    };
+    for (int32_t i = 0; i < frontHairCount; ++i) wet(FrontHair[static_cast<std::size_t>(i)], true);
+    for (int32_t i = 0; i < backHairCount; ++i) wet(BackHair[static_cast<std::size_t>(i)], false);
+    SetPreviousRotation();
+}
+
+void HairSalon::makeDrop(const engine::Sprite* strand, bool front) {
+    if (!dropBatch || !strand) return;
+    engine::Sprite* drop = engine::Sprite::createWithTexture(dropBatch->getTexture());
+    if (!drop) return;
+    const engine::Vec2 root = strand->getPosition();
+    const float h = strand->getContentSize().height;
+    const float s = canvasMeanScale();
+    drop->setPosition(root.x, root.y - fractionBelowOne() * h);
+    dropBatch->addChild(drop, 0, dropTag);
+    drop->setScale(0.0f);
+    const float d1 = pulseSeconds(fractionInclusive());
+    const float d2 = pulseSeconds(fractionInclusive());
+    const float r = fractionInclusive();
+    auto* pulse = engine::Sequence::create(engine::ScaleTo::create(d1, 0.9f * s), engine::ScaleTo::create(d2, r * s));
+    if (front) {
+        const float trickle = 2.0f + 3.0f * fractionInclusive();
+        const engine::Vec2 restart(root.x, root.y - fractionBelowOne() * h);
+        drop->runAction(engine::RepeatForever::create(pulse));
+        drop->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(d1 + d2, engine::Vec2(0.0f, -trickle)), engine::Place::create(restart))));
+    } else {
+        drop->runAction(pulse);
+    }
+    ++dropTag;
+}
+
+void HairSalon::BlowerMethod(const engine::Vec2& point) {
+    const float wide = 0.05f * canvasMeanScale();
+    auto turnAway = [&](engine::Sprite* strand) {
+        const engine::Vec2 root = strand->getPosition();
+        const float a = std::atan2(point.y - root.y, point.x - root.x) * 57.29578f;
+        strand->setRotation(changingAngleAccordingToCoordinateSystem(root, point, -a));
+    };
+    for (int32_t i = 0; i < frontHairCount; ++i) {
+        engine::Sprite* strand = FrontHair[static_cast<std::size_t>(i)];
+        if (!strand) continue;
+        if (strand->isVisible() && strand->getScaleX() > wide) turnAway(strand);
+        // Nearer the dryer is drawn over; present or not.
+        const float z = 1800.0f - strand->getPosition().distance(point);
+        if (z >= 1.0f) reorderChild(strand, static_cast<int>(z));
+    }
+    for (int32_t i = 0; i < backHairCount; ++i) {
+        engine::Sprite* strand = BackHair[static_cast<std::size_t>(i)];
+        if (strand && strand->isVisible() && strand->getScaleX() > wide) turnAway(strand);
+    }
+}
