@@ -2,6 +2,7 @@
 // unlisted name, and reloads after the cache drops a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -204,4 +205,180 @@ TEST_F(RenderManifestShipped, EveryPictureTheGameNamesIsListed) {
         }
     }
     for (const std::string& m : missing) ADD_FAILURE() << "not in assets/pictures.manifest: " << m;
+}
+
+// ---- placeholder looks: options after the sizes shape the placeholder and cut transparent holes ----
+
+namespace {
+
+using Look = PictureManifest::Look;
+using Shape = PictureManifest::Shape;
+
+// Every texel keeps premultiplied colour: no channel above its alpha.
+::testing::AssertionResult premultiplied(const Image& img) {
+    for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
+        const uint8_t a = img.pixels[i + 3];
+        if (img.pixels[i] > a || img.pixels[i + 1] > a || img.pixels[i + 2] > a)
+            return ::testing::AssertionFailure() << "texel " << i / 4 << " brighter than its alpha " << int(a);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Look lookWith(Shape shape, float centreHole = 0, std::vector<PictureManifest::Hole> holes = {}) {
+    Look l;
+    l.shape = shape;
+    l.centreHole = centreHole;
+    l.holes = std::move(holes);
+    return l;
+}
+
+}  // namespace
+
+TEST_F(RenderManifest, OptionsAfterTheSizesSetTheLookAndNamesStayWhole) {
+    PictureManifest::getInstance().parse(
+        "Plain.png 10 10\n"
+        "Bubble.png 40 40 shape=ellipse\n"
+        "Nothing 0.png 30 30 shape=clear\n"
+        "Iris.png 768 1024 shape=disc-hole:40\n"
+        "a=b.png 20 20\n"
+        "Face parts.png 200 300 holes=50,100,12;150.5,100,12\n"
+        "Ring.png 120 120 shape=ellipse holes=60,60,40\n"
+        "Drop_%d.png 1..3 35 35 shape=ellipse\n"
+        "Later wins.png 8 8 shape=clear shape=box\n",
+        "t");
+    EXPECT_TRUE(LogRecord::lines().empty());
+    struct Case {
+        const char* name;
+        Shape shape;
+        float centreHole;
+        std::size_t holes;
+        Size size;
+    };
+    const Case cases[] = {
+        {"Plain.png", Shape::Box, 0, 0, {10, 10}},
+        {"Bubble.png", Shape::Ellipse, 0, 0, {40, 40}},
+        {"Nothing 0.png", Shape::Clear, 0, 0, {30, 30}},
+        {"Iris.png", Shape::Box, 40, 0, {768, 1024}},
+        {"a=b.png", Shape::Box, 0, 0, {20, 20}},
+        {"Face parts.png", Shape::Box, 0, 2, {200, 300}},
+        {"Ring.png", Shape::Ellipse, 0, 1, {120, 120}},
+        {"Drop_3.png", Shape::Ellipse, 0, 0, {35, 35}},
+        {"Later wins.png", Shape::Box, 0, 0, {8, 8}},
+        {"Unlisted.png", Shape::Box, 0, 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Look l = PictureManifest::getInstance().lookOf(c.name);
+        EXPECT_EQ(l.shape, c.shape);
+        EXPECT_EQ(l.centreHole, c.centreHole);
+        EXPECT_EQ(l.holes.size(), c.holes);
+        EXPECT_EQ(PictureManifest::getInstance().sizeOf(c.name).value_or(Size(0, 0)), c.size);
+    }
+    const Look face = PictureManifest::getInstance().lookOf("Face parts.png");
+    ASSERT_EQ(face.holes.size(), 2u);
+    EXPECT_EQ(face.holes[1].x, 150.5f);
+    EXPECT_EQ(face.holes[1].y, 100.0f);
+    EXPECT_EQ(face.holes[1].r, 12.0f);
+}
+
+TEST_F(RenderManifest, ABadOptionIsLoggedAndDroppedWhileItsPictureStaysListed) {
+    const char* bad[] = {"shape=star", "shape=disc-hole:", "shape=disc-hole:-3", "shape=disc-hole:nan",
+                         "holes=1,2", "holes=1,2,0", "holes=1,2,3;", "holes=1,2,3;4,5,x", "colour=red", "=1"};
+    for (const char* option : bad) {
+        SCOPED_TRACE(option);
+        LogRecord::clear();
+        PictureManifest::getInstance().parse(std::string("Pic.png 50 40 shape=ellipse ") + option + "\n", "t");
+        EXPECT_EQ(LogRecord::count("picture manifest t:1: option"), 1);
+        EXPECT_EQ(LogRecord::lines().size(), 1u);
+        EXPECT_EQ(PictureManifest::getInstance().sizeOf("Pic.png"), Size(50, 40));
+        const Look l = PictureManifest::getInstance().lookOf("Pic.png");
+        EXPECT_EQ(l.shape, Shape::Ellipse);  // the good option before it still counts
+        EXPECT_TRUE(l.holes.empty());
+        EXPECT_EQ(l.centreHole, 0.0f);
+    }
+    // Options without sizes are no entry at all.
+    LogRecord::clear();
+    PictureManifest::getInstance().parse("Pic.png shape=ellipse\n", "t");
+    EXPECT_FALSE(PictureManifest::getInstance().contains("Pic.png"));
+    EXPECT_EQ(LogRecord::count("expected 'name width height'"), 1);
+}
+
+TEST_F(RenderManifest, EachShapeIsTransparentWhereItShouldBeAndPremultiplied) {
+    struct Probe {
+        int x, yUp;
+        int alpha;  // -1: partly covered (an anti-aliased edge), strictly between 0 and 255
+    };
+    struct Case {
+        const char* what;
+        int w, h;
+        Look look;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"box", 60, 40, lookWith(Shape::Box), {{0, 0, 255}, {59, 39, 255}, {30, 20, 255}}},
+        {"clear", 60, 40, lookWith(Shape::Clear), {{0, 0, 0}, {30, 20, 0}, {59, 39, 0}}},
+        // Corners out; the centre and (a pixel in from) the middle of each side in.
+        {"ellipse", 60, 40, lookWith(Shape::Ellipse),
+         {{0, 0, 0}, {59, 0, 0}, {0, 39, 0}, {59, 39, 0}, {4, 4, 0}, {30, 20, 255}, {1, 20, 255}, {58, 19, 255},
+          {30, 1, 255}, {29, 38, 255}, {10, 10, 255}, {0, 20, -1}}},
+        // A thin strand: still closed at both ends, open along its middle.
+        {"strand", 40, 480, lookWith(Shape::Ellipse), {{20, 3, 255}, {0, 0, 0}, {39, 479, 0}, {1, 240, 255}, {20, 470, 255}}},
+        // The centre disc of radius 40 in a 768 x 1024 box: clear inside, soft at its rim, opaque outside.
+        {"disc hole", 768, 1024, lookWith(Shape::Box, 40),
+         {{384, 512, 0}, {384 + 38, 512, 0}, {384, 512 - 39, 0}, {384 + 28, 512 + 28, -1}, {384 + 43, 512, 255},
+          {384, 512 + 43, 255}, {0, 0, 255}, {767, 1023, 255}}},
+        // Holes measured from the bottom left: the mirrored point at the top stays opaque.
+        {"holes", 100, 50, lookWith(Shape::Box, 0, {{20, 10, 6}, {80.5f, 25, 4}}),
+         {{20, 10, 0}, {24, 10, 0}, {20, 39, 255}, {80, 25, 0}, {80, 30, 255}, {50, 25, 255}, {20, 17, 255}}},
+        // An ellipse with a hole makes a ring.
+        {"ring", 120, 120, lookWith(Shape::Ellipse, 0, {{60, 60, 40}}),
+         {{60, 60, 0}, {60 + 35, 60, 0}, {60 + 50, 60, 255}, {60, 60 - 50, 255}, {2, 2, 0}}},
+        // A hole partly outside the picture only cuts the part inside.
+        {"hole over the edge", 50, 50, lookWith(Shape::Box, 0, {{0, 0, 10}}), {{0, 0, 0}, {5, 5, 0}, {20, 20, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image img = PictureManifest::makePlaceholder("Probe.png", c.w, c.h, c.look);
+        ASSERT_EQ(img.width, c.w);
+        ASSERT_EQ(img.height, c.h);
+        EXPECT_TRUE(premultiplied(img));
+        for (const Probe& p : c.probes) {
+            SCOPED_TRACE(::testing::Message() << "at " << p.x << "," << p.yUp);
+            const Color4B px = pixels::at(img, p.x, p.yUp);
+            if (p.alpha < 0) {
+                EXPECT_GT(px.a, 0);
+                EXPECT_LT(px.a, 255);
+            } else {
+                EXPECT_EQ(px.a, p.alpha);
+                if (p.alpha == 0) {
+                    EXPECT_TRUE(px == Color4B(0, 0, 0, 0));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(RenderManifest, ShapedEdgesGetTheDarkOutlineToo) {
+    const Image box = PictureManifest::makePlaceholder("Probe.png", 120, 120, lookWith(Shape::Box));
+    const Color4B fill = pixels::at(box, 10, 10), outline = pixels::at(box, 0, 60);
+    ASSERT_LT(outline.r + outline.g + outline.b, fill.r + fill.g + fill.b);
+    const Image ring = PictureManifest::makePlaceholder("Probe.png", 120, 120, lookWith(Shape::Ellipse, 0, {{60, 60, 40}}));
+    // Just inside the outer edge and just outside the hole: outline; between them: fill.
+    EXPECT_TRUE(pixels::near(pixels::at(ring, 1, 60), outline, 1));
+    EXPECT_TRUE(pixels::near(pixels::at(ring, 60 + 41, 60), outline, 1));
+    EXPECT_TRUE(pixels::near(pixels::at(ring, 60 + 50, 60), fill, 1));
+}
+
+TEST_F(RenderManifest, ListedShapesReachTheTextureCache) {
+    PictureManifest::getInstance().parse("Bubble.png 40 40 shape=ellipse\nDot.png 30 30\nNone.png 16 16 shape=clear\n",
+                                         "t");
+    Texture2D* bubble = TextureCache::getInstance().addImage("Bubble.png");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->isOpaque());
+    EXPECT_EQ(pixels::at(bubble->getImage(), 0, 0).a, 0);
+    EXPECT_EQ(pixels::at(bubble->getImage(), 20, 20).a, 255);
+    EXPECT_TRUE(TextureCache::getInstance().addImage("Dot.png")->isOpaque());
+    const Image& none = TextureCache::getInstance().addImage("None.png")->getImage();
+    EXPECT_TRUE(std::all_of(none.pixels.begin(), none.pixels.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(LogRecord::lines().empty());
 }
