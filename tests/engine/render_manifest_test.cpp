@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PropertyList.h"
 #include "engine/render/PictureManifest.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/SpriteFrame.h"
@@ -381,4 +383,104 @@ TEST_F(RenderManifest, ListedShapesReachTheTextureCache) {
     const Image& none = TextureCache::getInstance().addImage("None.png")->getImage();
     EXPECT_TRUE(std::all_of(none.pixels.begin(), none.pixels.end(), [](uint8_t b) { return b == 0; }));
     EXPECT_TRUE(LogRecord::lines().empty());
+}
+
+namespace {
+
+// The shipped manifest's placeholder for a name, at its listed size and look.
+Image shippedPlaceholder(const std::string& name) {
+    const auto size = PictureManifest::getInstance().sizeOf(name);
+    if (!size) return Image{};
+    return PictureManifest::makePlaceholder(name, int(size->width), int(size->height));
+}
+
+// Alpha of a picture centred at c at design point p (uniform scale s), or -1 outside the picture.
+int alphaOver(const Image& img, Vec2 c, float s, Vec2 p) {
+    const float x = (p.x - c.x) / s + img.width / 2.0f, y = (p.y - c.y) / s + img.height / 2.0f;
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) return -1;
+    return pixels::at(img, int(x), int(y)).a;
+}
+
+}  // namespace
+
+// The iris covers the canvas at scale 1 but for a small disc, and at scale 17 lets the whole canvas show (640 is
+// the canvas's half diagonal): both for the shipped picture and for its placeholder.
+TEST_F(RenderManifestShipped, TheIrisClosesOverTheCanvasAndOpensClearOfIt) {
+    FileUtils::getInstance().setSearchPaths({MAKEOVER_ASSETS_DIR});
+    PictureManifest::getInstance().reset();
+    TextureCache::getInstance().removeAllTextures();
+    std::vector<std::pair<std::string, Image>> pictures = {{"placeholder", shippedPlaceholder("RoundFade.png")}};
+    if (Texture2D* t = TextureCache::getInstance().addImage("RoundFade.png")) pictures.emplace_back("shipped", t->getImage());
+    const Vec2 centre(384, 512);
+    for (const auto& [what, img] : pictures) {
+        SCOPED_TRACE(what);
+        ASSERT_GE(img.width, 768);
+        ASSERT_GE(img.height, 1024);
+        for (int i = 0; i < 32; ++i) {
+            const float a = float(i) * 6.2831853f / 32;
+            for (float r : {0.0f, 320.0f, 640.0f}) {
+                const Vec2 p(centre.x + r * std::cos(a), centre.y + r * std::sin(a));
+                EXPECT_EQ(alphaOver(img, centre, 17.0f, p), 0) << "open, at " << p.x << "," << p.y;
+            }
+        }
+        int covered = 0, total = 0;
+        for (int y = 0; y < 1024; y += 8)
+            for (int x = 0; x < 768; x += 8) {
+                if (std::hypot(x - centre.x, y - centre.y) < 48) continue;
+                ++total;
+                covered += alphaOver(img, centre, 1.0f, Vec2(float(x), float(y))) == 255;
+            }
+        EXPECT_EQ(covered, total) << "closed";
+    }
+}
+
+// The salon girl's face parts drawn over the eyes (body, open eyes, lashes) are clear over both lenses, and
+// whatever they let through lies on the eye white drawn behind them, never on the hair or the sofa.
+TEST_F(RenderManifestShipped, TheSalonGirlsEyeOpeningsShowTheEyesAndNothingElse) {
+    const std::string table = std::string(MAKEOVER_ASSETS_DIR) + "/HairSalonConfig.plist";
+    if (!std::filesystem::exists(table)) GTEST_SKIP() << "no salon layout table";
+    FileUtils::getInstance().setSearchPaths({MAKEOVER_ASSETS_DIR});
+    PictureManifest::getInstance().reset();
+    const ValueMap layout = PropertyList::readFile(table);
+    auto place = [&](const char* entry) {
+        const auto it = layout.find(entry);
+        if (it == layout.end()) return Vec2(NAN, NAN);
+        const ValueMap& m = it->second.asValueMap();
+        return Vec2(m.count("PosX") ? m.at("PosX").asFloat() : 0, m.count("PosY") ? m.at("PosY").asFloat() : 0);
+    };
+    const Vec2 white = place("Character_EyeWhitePart");
+    const auto whiteSize = PictureManifest::getInstance().sizeOf("HV_Character_EyeWhitePart.png");
+    const auto lensSize = PictureManifest::getInstance().sizeOf("HV_Character_EyeLance.png");
+    ASSERT_TRUE(whiteSize && lensSize);
+    const Rect whiteRect(white.x - whiteSize->width / 2, white.y - whiteSize->height / 2, whiteSize->width,
+                         whiteSize->height);
+    const float lensR = std::min(lensSize->width, lensSize->height) / 2;
+    const struct {
+        const char* picture;
+        const char* entry;
+    } over[] = {{"HV_Character_Body.png", "Character_Body"},
+                {"HV_Character_openEye.png", "Character_EyeAnimation"},
+                {"HV_Character_eyelash.png", "Character_EyeLash"}};
+    for (const auto& o : over) {
+        SCOPED_TRACE(o.picture);
+        const Image img = shippedPlaceholder(o.picture);
+        ASSERT_GT(img.width, 0);
+        const Vec2 at = place(o.entry);
+        for (const char* lens : {"Character_EyeLance1", "Character_EyeLance2"}) {
+            const Vec2 l = place(lens);
+            for (float dx = -lensR + 4; dx <= lensR - 4; dx += 2)
+                for (float dy = -lensR + 4; dy <= lensR - 4; dy += 2) {
+                    if (std::hypot(dx, dy) > lensR - 4) continue;
+                    EXPECT_LE(alphaOver(img, at, 1.0f, Vec2(l.x + dx, l.y + dy)), 0) << lens << " " << dx << "," << dy;
+                }
+        }
+        int leaks = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                if (pixels::at(img, x, y).a == 255) continue;
+                const Vec2 p(at.x - img.width / 2.0f + x + 0.5f, at.y - img.height / 2.0f + y + 0.5f);
+                leaks += !whiteRect.containsPoint(p);
+            }
+        EXPECT_EQ(leaks, 0) << "see-through pixels off the eye white";
+    }
 }
