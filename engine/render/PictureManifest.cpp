@@ -68,6 +68,7 @@ bool parseOption(const std::string& token, PictureManifest::Look& look) {
     const auto eq = token.find('=');
     const std::string key = token.substr(0, eq), value = token.substr(eq + 1);
     if (key == "shape") {
+        look.centreHole = 0;  // the last shape given wins, a centre hole included
         if (value == "box") look.shape = PictureManifest::Shape::Box;
         else if (value == "ellipse") look.shape = PictureManifest::Shape::Ellipse;
         else if (value == "clear") look.shape = PictureManifest::Shape::Clear;

@@ -246,7 +246,8 @@ TEST_F(RenderManifest, OptionsAfterTheSizesSetTheLookAndNamesStayWhole) {
         "Face parts.png 200 300 holes=50,100,12;150.5,100,12\n"
         "Ring.png 120 120 shape=ellipse holes=60,60,40\n"
         "Drop_%d.png 1..3 35 35 shape=ellipse\n"
-        "Later wins.png 8 8 shape=clear shape=box\n",
+        "Later wins.png 8 8 shape=clear shape=box\n"
+        "Hole undone.png 8 8 shape=disc-hole:3 shape=ellipse\n",
         "t");
     EXPECT_TRUE(LogRecord::lines().empty());
     struct Case {
@@ -266,6 +267,7 @@ TEST_F(RenderManifest, OptionsAfterTheSizesSetTheLookAndNamesStayWhole) {
         {"Ring.png", Shape::Ellipse, 0, 1, {120, 120}},
         {"Drop_3.png", Shape::Ellipse, 0, 0, {35, 35}},
         {"Later wins.png", Shape::Box, 0, 0, {8, 8}},
+        {"Hole undone.png", Shape::Ellipse, 0, 0, {8, 8}},
         {"Unlisted.png", Shape::Box, 0, 0, {0, 0}},
     };
     for (const Case& c : cases) {
