@@ -1,0 +1,45 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Node.h"
+#include "game/hair_salon/HairSalon.h"
+#include "game/shell/Level_Screen.h"
+#include "game/shell/MainScreen.h"
+#include "game/shell/SplashActivity.h"
+
+namespace scenestest {
+
+// One registered screen: how the game builds its scene and the class of the layer that scene holds.
+struct ScreenCase {
+    const char* name = "";
+    const char* screenClass = "";
+    engine::Scene* (*createScene)() = nullptr;
+};
+
+// Every screen the game can show today, in the order a player meets them.
+inline const std::vector<ScreenCase>& screenCases()
+{
+    static const std::vector<ScreenCase> cases = {
+        {"Splash", "SplashActivity", &SplashActivity::createScene},
+        {"MainMenu", "MainScreen", &MainScreen::createScene},
+        {"ActivityMap", "Level_Screen", &Level_Screen::createScene},
+        {"HairSalon", "HairSalon", &HairSalon::createScene},
+    };
+    return cases;
+}
+
+// Readable test names: the case's own name.
+inline std::string caseName(const ScreenCase& c) { return c.name; }
+
+inline std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.name; }
+
+// The screen layer a scene holds (its first child), or null.
+inline engine::Node* screenLayer(engine::Scene* scene)
+{
+    return scene && !scene->isTransition() && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
+}
+
+}  // namespace scenestest
