@@ -59,21 +59,27 @@ TEST(SpriteHelpers, TheFourSignaturesPlaceAlikeAndKeepTheOrderOfAddition)
     EXPECT_EQ(order[3], c);
 }
 
-TEST(SpriteHelpers, AParkedEmitterStaysInTheSceneAndKeepsEmitting)
+TEST(SpriteHelpers, AParkedEmitterStaysInTheSceneAndKeepsEmittingAndAStoppedOneCanGoWhenDone)
 {
     ToolkitScene s;
+    engine::ParticleRecord::clear();
     engine::ParticleSystem* kept = AddParticle(s.layer, "SkyParticle.plist", engine::Vec2(100000, 100000), false,
                                                false, 0);
     engine::ParticleSystem* stopped = AddParticle(s.layer, "SkyParticle.plist", engine::Vec2(10, 10), true, true, 4);
+    EXPECT_FALSE(stopped->isActive());
+    EXPECT_EQ(stopped->getLocalZOrder(), 4);
+    EXPECT_EQ(stopped->getParent(), s.layer);
     s.h.frames(120);
     EXPECT_EQ(kept->getParent(), s.layer);
     EXPECT_TRUE(kept->isActive());
     EXPECT_GT(kept->getParticleCount(), 0u);
     EXPECT_EQ(kept->getPosition(), engine::Vec2(100000, 100000));
     EXPECT_FLOAT_EQ(kept->getScaleX(), 1.0f);
-    EXPECT_FALSE(stopped->isActive());
-    EXPECT_TRUE(stopped->isAutoRemoveOnFinish());
-    EXPECT_EQ(stopped->getLocalZOrder(), 4);
+    // Stopped at once with nothing alive, it removed itself.
+    const auto& record = engine::ParticleRecord::entries();
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[1].system, nullptr);
+    EXPECT_EQ(s.layer->getChildrenCount(), 1u);
 }
 
 TEST(SpriteHelpers, TapSoundPlaysTheButtonClickOnce)
