@@ -183,7 +183,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "makeover: cannot make the writable folder %s\n", opt.writable.c_str());
         return 1;
     }
-    if (!opt.shots.empty() && !engine::FileUtils::makeDirectories(opt.shots)) {
+    // Picture writes take relative names as names in the writable folder, so the shots folder is made absolute.
+    if (opt.shots.empty()) opt.shots = ".";
+    opt.shots = std::filesystem::absolute(opt.shots).lexically_normal().string();
+    if (!engine::FileUtils::makeDirectories(opt.shots)) {
         std::fprintf(stderr, "makeover: cannot make the shots folder %s\n", opt.shots.c_str());
         return 1;
     }
@@ -330,7 +333,7 @@ int main(int argc, char** argv) {
         for (const auto& name : shots) {
             if (!renderer) break;
             engine::GLRenderer::flushAll();
-            const std::string path = withSlash(opt.shots.empty() ? "." : opt.shots) + name + ".png";
+            const std::string path = withSlash(opt.shots) + name + ".png";
             if (!engine::PngImage::write(path, renderer->readPixels(), false))
                 engine::log("cannot write the shot %s", path.c_str());
         }
