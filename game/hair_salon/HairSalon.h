@@ -112,6 +112,9 @@ public:
     using BaseScreen::onTouchesEnded;
     // Shows each shadow exactly under a visible tool or bottle that runs no action.
     void Check_Shadow();
+    // The held look: rocks for ever between -10 and +10 degrees; lifted by lift design units in 0.3 s when lift is
+    // not 0; anchored low at (0.5, 0.3) when reanchor is set (the shower keeps its own anchor).
+    void giveHeldLook(engine::Node* item, float lift, bool reanchor);
 
     // ---- tool reset ----
     // Settles wet strands, parks the working pictures, puts every tool and bottle back on the panel, clears modes.
@@ -332,8 +335,6 @@ public:
     void onEnter() override;
     // The mode flag of a tool number (hairtools::kColorTool: isColor); null out of range.
     bool* toolMode(int tool);
-    // The held look: rocking for ever, a lift of dy design units in 0.3 s (none when 0), anchor (0.5, 0.3).
-    void giveHeldLook(engine::Sprite* item, float dy, bool keepAnchor);
     // Shows the items of page (1..6), hides the others, holds the page's item and hides an end arrow.
     void flipToPage(int page);
     // Removes every foam bubble and water drop still there.

@@ -157,9 +157,9 @@ void HairSalon::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         audio().playEffect("tap button.mp3");
         *toolMode(tool) = true;
         if (tool == kShower)
-            giveHeldLook(item, 35.0f, true);
+            giveHeldLook(item, 35.0f, false);
         else
-            giveHeldLook(item, 1.0f, false);
+            giveHeldLook(item, 1.0f, true);
         showNode(toolShadow[static_cast<std::size_t>(tool)], false);
         loopSoundArmed = true;
         Check_Shadow();
@@ -173,8 +173,8 @@ void HairSalon::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         ResetAllFlag();
         audio().playEffect("tap button.mp3");
         // A tapped bottle rocks where it stands; only a page flip lifts it.
-        giveHeldLook(liquid, 0.0f, false);
-        if (glass) giveHeldLook(glass, 0.0f, false);
+        giveHeldLook(liquid, 0.0f, true);
+        giveHeldLook(glass, 0.0f, true);
         isColor = true;
         const engine::Color3B tint = liquid->getColor();
         selectedColor = {tint.r, tint.g, tint.b};
@@ -216,15 +216,6 @@ bool* HairSalon::toolMode(int tool) {
     }
 }
 
-void HairSalon::giveHeldLook(engine::Sprite* item, float dy, bool keepAnchor) {
-    if (!item) return;
-    item->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::RotateTo::create(1.0f, -10.0f),
-                                                                           engine::RotateTo::create(1.0f, 10.0f))));
-    if (dy != 0.0f)
-        item->runAction(engine::MoveTo::create(0.3f, item->getPosition() + engine::Vec2(0.0f, dy * POSY())));
-    if (!keepAnchor) item->setAnchorPoint(engine::Vec2(0.5f, 0.3f));
-}
-
 void HairSalon::flipToPage(int page) {
     const PageRow& row = pageRow(page);
     for (int t = 1; t <= kToolCount; ++t) {
@@ -240,14 +231,14 @@ void HairSalon::flipToPage(int page) {
     *toolMode(row.held) = true;
     if (row.held == kColorTool) {
         engine::Sprite* liquid = bottleColor[static_cast<std::size_t>(row.firstBottle)];
-        giveHeldLook(liquid, 1.0f, false);
-        giveHeldLook(bottleBody[static_cast<std::size_t>(row.firstBottle)], 1.0f, false);
+        giveHeldLook(liquid, 1.0f, true);
+        giveHeldLook(bottleBody[static_cast<std::size_t>(row.firstBottle)], 1.0f, true);
         if (liquid) {
             const engine::Color3B tint = liquid->getColor();
             selectedColor = {tint.r, tint.g, tint.b};
         }
     } else {
-        giveHeldLook(tools[static_cast<std::size_t>(row.held)], 1.0f, row.held == kShower);
+        giveHeldLook(tools[static_cast<std::size_t>(row.held)], 1.0f, row.held != kShower);
     }
     if (page == 1) showNode(pagePrevButton, false);
     if (page == kPageCount) showNode(pageNextButton, false);

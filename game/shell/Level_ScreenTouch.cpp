@@ -47,7 +47,7 @@ struct ActivityExit {
 };
 
 const std::array<ActivityExit, 5> kActivityExits = {{
-    {"Hair Salon View", nullptr},
+    {"Hair Salon View", &HairSalon::createScene},
     {"Spa View", nullptr},
     {"MakeUp View", nullptr},
     {"DressUP View", nullptr},

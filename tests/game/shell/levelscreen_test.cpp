@@ -149,8 +149,8 @@ TEST(LevelScreen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs)
     f.settle();
     const std::size_t sounds = effectPlays().size();
     engine::ParticleRecord::clear();
-    f.tap(f.map->getBuilding(0));
-    EXPECT_EQ(f.h.logCount("Hair Salon View: not open yet"), 1);
+    f.tap(f.map->getBuilding(4));
+    EXPECT_EQ(f.h.logCount("Photo View: not open yet"), 1);
     EXPECT_EQ(effectPlays().size(), sounds);
     EXPECT_EQ(f.map->getBusySprite()->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(engine::ParticleRecord::forFile("ToolCompleteParticle.plist").empty());
