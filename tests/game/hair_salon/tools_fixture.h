@@ -1,0 +1,169 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/hair_salon/HairSalon.h"
+#include "game/shell/SwitchScene.h"
+#include "harness/GameHarness.h"
+
+namespace salontest {
+
+using Kind = engine::AudioEngine::Call::Kind;
+
+// Draws of the shared random source come from a script (then a fixed value), and every draw is counted with the
+// frame it happened on.
+struct ScriptedRandom {
+    std::vector<uint32_t> script;
+    uint32_t after = 5;  // odd (pieces drop), % 3 != 1 (no drops), % 10 >= 3 (a blink, no mood)
+    std::size_t next = 0;
+    std::vector<uint64_t> drawFrames;
+    std::function<uint64_t()> frameNow;
+    uint32_t draw() {
+        if (frameNow) drawFrames.push_back(frameNow());
+        return next < script.size() ? script[next++] : after;
+    }
+};
+
+// The game booted and standing in the hair salon once its 2 s entry lock is over. Random draws are scripted (by
+// default a constant 5, so moods stay blinks, every "half the time" piece drops and the shower makes no drop).
+struct SalonFixture {
+    harness::GameHarness h;
+    HairSalon* salon = nullptr;
+    ScriptedRandom random;
+    uint64_t entered = 0;
+
+    // squeeze: the banner squeeze the Java side reports before the salon is entered (0: none).
+    explicit SalonFixture(int squeeze = 0) {
+        random.frameNow = [this] { return h.frame(); };
+        engine::Random::setOverride([this] { return random.draw(); });
+        if (squeeze) h.callback("ScaleMyView", std::to_string(squeeze));
+        switchScene(HairSalon::createScene());
+        h.frames(1);
+        engine::Scene* scene = h.runningScene();
+        if (scene && !scene->getChildren().empty()) salon = dynamic_cast<HairSalon*>(scene->getChildren().front());
+        entered = h.frame();
+        h.advance(2.05);
+    }
+    ~SalonFixture() { engine::Random::setOverride({}); }
+
+    // ---- where things are on the canvas ----
+    // The world (canvas) point of a layer point.
+    engine::Vec2 world(const engine::Vec2& layerPoint) const { return salon->convertToWorldSpace(layerPoint); }
+    // The canvas point at the centre of a node's box.
+    engine::Vec2 centreOf(const engine::Node* node) const {
+        const engine::Rect box = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+    }
+    // Taps a node at its centre.
+    void tapNode(const engine::Node* node) { h.tap(centreOf(node)); }
+
+    // ---- the panel ----
+    // Flips page by page to page (from the one shown).
+    void toPage(int page) {
+        while (salon->toolPage < page) {
+            tapNode(salon->pageNextButton);
+            h.advance(0.35);
+        }
+        while (salon->toolPage > page) {
+            tapNode(salon->pagePrevButton);
+            h.advance(0.35);
+        }
+    }
+    // Takes a tool by tapping it (after flipping to its page); the page's own held item is taken by the flip.
+    void takeTool(int tool, int page) {
+        toPage(page);
+        if (salon->tools[static_cast<std::size_t>(tool)]->getNumberOfRunningActions() == 0)
+            tapNode(salon->tools[static_cast<std::size_t>(tool)]);
+        h.frames(1);
+    }
+    // Takes colour bottle 1..12.
+    void takeBottle(int bottle) {
+        toPage(bottle <= 6 ? 5 : 6);
+        if (salon->bottleColor[static_cast<std::size_t>(bottle)]->getNumberOfRunningActions() == 0)
+            tapNode(salon->bottleColor[static_cast<std::size_t>(bottle)]);
+        h.frames(1);
+    }
+
+    // ---- strands ----
+    // Moves every strand off the canvas so that only the ones a test arranges can be hit.
+    void clearStrands() {
+        for (int32_t i = 0; i < salon->frontHairCount; ++i)
+            salon->FrontHair[static_cast<std::size_t>(i)]->setPosition(-5000.0f - float(i) * 100.0f, -5000.0f);
+        for (int32_t i = 0; i < salon->backHairCount; ++i)
+            salon->BackHair[static_cast<std::size_t>(i)]->setPosition(-5000.0f - float(i) * 100.0f, -9000.0f);
+    }
+    // Puts a strand upright at root with a length (times S) and the rotation memory in step.
+    engine::Sprite* arrange(bool front, int index, const engine::Vec2& root, float length, float rotation = 0.0f) {
+        engine::Sprite* s = (front ? salon->FrontHair : salon->BackHair)[static_cast<std::size_t>(index)];
+        s->setPosition(root);
+        s->setRotation(rotation);
+        s->setScale(1.0f, length);
+        s->setVisible(true);
+        salon->SetPreviousRotation();
+        return s;
+    }
+
+    // ---- sound records ----
+    std::size_t mark() const { return engine::AudioEngine::getInstance().calls().size(); }
+    // What sounded since a mark, one entry a call: "stopall", "play FILE", "loop FILE", "stop FILE" (stops of
+    // playing effects only, named by the file their id played).
+    std::vector<std::string> soundsSince(std::size_t from) const {
+        const auto& calls = engine::AudioEngine::getInstance().calls();
+        std::map<uint32_t, std::string> files;
+        for (const auto& c : calls)
+            if (c.kind == Kind::PLAY) files[c.id] = c.file;
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < calls.size(); ++i) {
+            const auto& c = calls[i];
+            if (c.kind == Kind::STOP_ALL) out.push_back("stopall");
+            if (c.kind == Kind::PLAY) out.push_back((c.loop ? "loop " : "play ") + c.file);
+            if (c.kind == Kind::STOP && c.wasPlaying) out.push_back("stop " + files[c.id]);
+        }
+        return out;
+    }
+    // Plays of one file since a mark.
+    int playsSince(std::size_t from, const std::string& file) const {
+        int n = 0;
+        const auto& calls = engine::AudioEngine::getInstance().calls();
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].kind == Kind::PLAY && calls[i].file == file) ++n;
+        return n;
+    }
+
+    // ---- what the cuts leave ----
+    // Falling pieces now in the layer: hair pictures that are not strands.
+    std::vector<engine::Sprite*> pieces() const {
+        std::vector<engine::Sprite*> out;
+        for (engine::Node* n : salon->getChildren()) {
+            auto* s = dynamic_cast<engine::Sprite*>(n);
+            if (!s || isStrand(s) || !s->getTexture()) continue;
+            if (s->getContentSize().height == salon->FrontHair[0]->getContentSize().height &&
+                s->getContentSize().width == salon->FrontHair[0]->getContentSize().width)
+                out.push_back(s);
+        }
+        return out;
+    }
+    bool isStrand(const engine::Sprite* s) const {
+        for (int32_t i = 0; i < salon->frontHairCount; ++i)
+            if (salon->FrontHair[static_cast<std::size_t>(i)] == s) return true;
+        for (int32_t i = 0; i < salon->backHairCount; ++i)
+            if (salon->BackHair[static_cast<std::size_t>(i)] == s) return true;
+        return false;
+    }
+};
+
+// The mean scale on the test canvas.
+inline float S() { return 1.0f; }
+
+}  // namespace salontest

@@ -1,0 +1,183 @@
+// One drag with each tool and with colour bottles across three known strands: a long front strand, a half-length
+// front strand and a short back strand, standing upright side by side. Each row says what the drag does to their
+// rotation, length, style and tint, and what sounded from the touch's beginning to just after its end.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/TextureCache.h"
+#include "tools_fixture.h"
+
+namespace {
+
+using salontest::SalonFixture;
+
+enum class Len { Same, Cut, Stub, Shaved, Regrown };
+enum class Rot { Same, Drag, Wet, Away };
+
+struct Row {
+    const char* name;
+    // Tool number (0 with a bottle) and its page.
+    int tool;
+    int page;
+    // Colour bottle 1..12, or 0.
+    int bottle;
+    // Where the finger goes relative to each strand's cut point (the shower sprays 120 left of the finger).
+    engine::Vec2 offset;
+    // Lengths of the long, half and short strand afterwards.
+    std::array<Len, 3> len;
+    Rot rot;
+    // Style code of all three afterwards (0: unchanged).
+    int style;
+    bool tint;
+    // Falling pieces right after the stroke.
+    int pieces;
+    std::vector<std::string> sounds;
+};
+
+std::ostream& operator<<(std::ostream& os, const Row& r) { return os << r.name; }
+
+const engine::Vec2 kNoOffset(0, 0);
+const engine::Vec2 kShowerOffset(120, -11);
+
+const std::vector<Row> kRows = {
+    {"shampoo", HairSalon::kShampoo, 1, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, false, 0,
+     {"stopall", "play SHAMPOO TIME .mp3", "loop shampoo rub.mp3", "stop shampoo rub.mp3"}},
+    {"towel", HairSalon::kTowel, 1, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Drag, 0, false, 0,
+     {"stopall", "play WIPE IT PROPERLY .mp3", "loop towel RUB.mp3", "stop towel RUB.mp3"}},
+    {"shower", HairSalon::kShower, 1, 0, kShowerOffset, {Len::Same, Len::Same, Len::Same}, Rot::Wet, 0, false, 0,
+     {"stopall", "play COOL SHOWER .mp3", "loop Shower.mp3", "stop Shower.mp3"}},
+    {"hair oil", HairSalon::kHairOil, 2, 0, kNoOffset, {Len::Same, Len::Regrown, Len::Regrown}, Rot::Same, 0, false,
+     0, {"loop hair restoration.mp3", "play this will grow my hair.mp3", "stop hair restoration.mp3"}},
+    {"comb", HairSalon::kComb, 2, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Drag, 0, false, 0,
+     {"stopall", "play COMB IT PROPERLY .mp3", "loop comb.mp3", "stop comb.mp3"}},
+    {"dryer", HairSalon::kDryer, 2, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Away, 0, false, 0,
+     {"loop hair dryer.mp3", "play WOW HAIR DRYER .mp3", "stop hair dryer.mp3"}},
+    {"scissor", HairSalon::kScissor, 3, 0, kNoOffset, {Len::Cut, Len::Cut, Len::Same}, Rot::Same, 0, false, 2,
+     {"stopall", "play THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "loop scissor cut.mp3", "stop scissor cut.mp3"}},
+    {"trimmer", HairSalon::kTrimmer, 3, 0, kNoOffset, {Len::Cut, Len::Cut, Len::Stub}, Rot::Same, 0, false, 3,
+     {"stopall", "play TRIM IT CAREFULLY .mp3", "loop hair trimmer.mp3", "stop hair trimmer.mp3"}},
+    {"razor", HairSalon::kRazor, 3, 0, kNoOffset, {Len::Cut, Len::Cut, Len::Shaved}, Rot::Same, 0, false, 3,
+     {"stopall", "play use the razor.mp3", "loop laser.mp3", "stop laser.mp3"}},
+    {"straightener", HairSalon::kStraightener, 4, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same,
+     HairSalon::kStraight, false, 0,
+     {"stopall", "play STRAIGHT HAIR LOOKS SO COOL .mp3", "loop hair straightener.mp3",
+      "stop hair straightener.mp3"}},
+    {"curler", HairSalon::kCurler, 4, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, HairSalon::kCurl,
+     false, 0,
+     {"stopall", "play I LOVE CURLS .mp3", "loop hair curly machine sound.mp3", "stop hair curly machine sound.mp3"}},
+    // No first-use voice, and praise before the first unlock has no line to play.
+    {"soft curler", HairSalon::kSoftCurler, 4, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same,
+     HairSalon::kSoftCurl, false, 0, {"loop hair design machine sound.mp3", "stop hair design machine sound.mp3"}},
+    {"bottle 1 (held by the flip)", 0, 5, 1, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, true, 0,
+     {"stopall", "play apply the hair color .mp3", "loop spray.mp3", "stop spray.mp3"}},
+    {"bottle 4 (tapped)", 0, 5, 4, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, true, 0,
+     {"stopall", "play apply the hair color .mp3", "loop spray.mp3", "stop spray.mp3"}},
+    {"bottle 10 (black)", 0, 6, 10, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, true, 0,
+     {"stopall", "play apply the hair color .mp3", "loop spray.mp3", "stop spray.mp3"}},
+};
+
+const char* stylePicture(int style) {
+    switch (style) {
+        case HairSalon::kCurl: return "HV_Curl_Hair_1.png";
+        case HairSalon::kSoftCurl: return "HV_Soft_Curl_Hair_1.png";
+        default: return "HV_Straight_Hair_1.png";
+    }
+}
+
+class ToolTable : public testing::TestWithParam<Row> {};
+
+TEST_P(ToolTable, DragAcrossKnownStrands) {
+    const Row& row = GetParam();
+    SalonFixture f;
+    ASSERT_NE(f.salon, nullptr);
+    if (row.bottle)
+        f.takeBottle(row.bottle);
+    else
+        f.takeTool(row.tool, row.page);
+    f.clearStrands();
+    const float y = 498.0f;  // 48 units above the roots: a cut there leaves 48 / 480 = 0.1 of a strand
+    const std::array<engine::Vec2, 3> roots = {engine::Vec2(250, 450), engine::Vec2(350, 450), engine::Vec2(450, 450)};
+    const std::array<float, 3> lengths = {1.0f, 0.5f, 0.15f};
+    std::array<engine::Sprite*, 3> strand = {f.arrange(true, 0, roots[0], lengths[0]),
+                                             f.arrange(true, 5, roots[1], lengths[1]),
+                                             f.arrange(false, 0, roots[2], lengths[2])};
+    const std::array<int32_t, 3> styleBefore = {f.salon->isFrontHairStraight[0], f.salon->isFrontHairStraight[5],
+                                                f.salon->isBackHairStraight[0]};
+    const engine::Color3B tintBefore = strand[0]->getColor();
+    const engine::Color3B bottleTint =
+        row.bottle ? f.salon->bottleColor[static_cast<std::size_t>(row.bottle)]->getColor() : engine::Color3B();
+
+    const std::size_t m = f.mark();
+    f.h.touchDown(200 + row.offset.x, y + row.offset.y);
+    for (const engine::Vec2& r : roots) f.h.touchMove(r.x + row.offset.x, y + row.offset.y);
+    const engine::Vec2 last(roots[2].x + row.offset.x, y + row.offset.y);
+    f.h.touchUp(last.x, last.y);
+
+    EXPECT_EQ(f.soundsSince(m), row.sounds);
+    const std::vector<engine::Sprite*> pieces = f.pieces();
+    EXPECT_EQ(static_cast<int>(pieces.size()), row.pieces);
+    for (const engine::Sprite* p : pieces) EXPECT_GT(p->getScaleY(), 0.0f) << "a piece is what the cut removed";
+
+    const std::array<int32_t, 3> styleAfter = {f.salon->isFrontHairStraight[0], f.salon->isFrontHairStraight[5],
+                                               f.salon->isBackHairStraight[0]};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE("strand " + std::to_string(k));
+        engine::Sprite* s = strand[k];
+        switch (row.len[k]) {
+            case Len::Same:
+                EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k]);
+                EXPECT_TRUE(s->isVisible());
+                break;
+            case Len::Cut: EXPECT_FLOAT_EQ(s->getScaleY(), 0.1f); break;
+            case Len::Stub:
+                EXPECT_FLOAT_EQ(s->getScaleX(), 0.04f);
+                EXPECT_FLOAT_EQ(s->getScaleY(), 0.04f);
+                break;
+            case Len::Shaved:
+                EXPECT_FALSE(s->isVisible());
+                EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k]);
+                break;
+            case Len::Regrown:
+                EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k] + 0.1f);
+                EXPECT_FLOAT_EQ(s->getScaleX(), 1.0f);
+                break;
+        }
+        switch (row.rot) {
+            case Rot::Same: EXPECT_FLOAT_EQ(s->getRotation(), 0.0f); break;
+            case Rot::Drag: EXPECT_FLOAT_EQ(s->getRotation(), 90.0f) << "a drag to the right"; break;
+            case Rot::Wet: EXPECT_FLOAT_EQ(s->getRotation(), 180.0f); break;
+            case Rot::Away: {
+                const float a = std::atan2(last.y - roots[k].y, last.x - roots[k].x) * 57.29578f;
+                EXPECT_NEAR(s->getRotation(), 270.0f - a, 1e-3f) << "points away from the dryer";
+                break;
+            }
+        }
+        if (row.style) {
+            EXPECT_EQ(styleAfter[k], row.style);
+            EXPECT_EQ(s->getTexture(), engine::TextureCache::getInstance().addImage(stylePicture(row.style)));
+            EXPECT_FLOAT_EQ(s->getContentSize().height, 480.0f) << "a style swap keeps the rect";
+        } else {
+            EXPECT_EQ(styleAfter[k], styleBefore[k]);
+        }
+        const engine::Color3B want = row.tint ? bottleTint : tintBefore;
+        EXPECT_EQ(s->getColor().r, want.r);
+        EXPECT_EQ(s->getColor().g, want.g);
+        EXPECT_EQ(s->getColor().b, want.b);
+    }
+    // The touch's end releases the tool: working pictures parked, nothing in use.
+    EXPECT_FALSE(f.salon->toolInUse);
+    EXPECT_TRUE(f.salon->loopSoundArmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTool, ToolTable, testing::ValuesIn(kRows), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
+
+}  // namespace
