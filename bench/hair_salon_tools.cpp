@@ -1,0 +1,150 @@
+// The hair salon's busiest frames, headless: a tool dragged to and fro across the whole head, one acted-on move a
+// frame. Update (input, the tool's pass over every strand, actions, timers) and draw (GL ES 2 offscreen, waited
+// for) are timed on their own.
+//
+// The dryer is the heaviest update: every move turns every present strand and reorders every front strand while
+// all of them flutter. The comb turns the strands it meets and refreshes the rotation memory after each one; the
+// colour tints and puffs every strand it meets; the scissor cuts and drops pieces. The draw is timed with the
+// dryer blowing (every strand fluttering) and after a colour stroke (puffs and tints).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/hair_salon/HairSalon.h"
+#include "game/shell/SwitchScene.h"
+#include "harness/GameHarness.h"
+
+namespace {
+
+engine::GLRenderer* renderer() {
+    static std::unique_ptr<engine::GLRenderer> r = engine::GLRenderer::createHeadless();
+    return r.get();
+}
+
+harness::GameHarness& game() {
+    static harness::GameHarness* h = [] {
+        engine::LogRecord::setQuiet(true);
+        return new harness::GameHarness();
+    }();
+    return *h;
+}
+
+HairSalon* salon() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene && !scene->getChildren().empty() ? dynamic_cast<HairSalon*>(scene->getChildren().front()) : nullptr;
+}
+
+engine::Vec2 centreOnCanvas(const engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+}
+
+// A fresh salon past its entry lock, holding the tool (page flips and a tap; 0 keeps the page's own item) or the
+// bottle.
+HairSalon* freshSalon(int page, int tool, int bottle = 0) {
+    harness::GameHarness& h = game();
+    switchScene(HairSalon::createScene());
+    h.frames(1 + 125);
+    HairSalon* s = salon();
+    while (s->toolPage < page) {
+        h.tap(centreOnCanvas(s->pageNextButton));
+        h.frames(20);
+    }
+    if (tool) h.tap(centreOnCanvas(s->tools[static_cast<std::size_t>(tool)]));
+    if (bottle) h.tap(centreOnCanvas(s->bottleColor[static_cast<std::size_t>(bottle)]));
+    return s;
+}
+
+// A zigzag over the whole head, 24 units a step: every point is a move the salon acts on.
+std::vector<engine::Vec2> acrossTheHead() {
+    std::vector<engine::Vec2> path;
+    for (float y = 420; y <= 900; y += 60) {
+        for (float x = 140; x <= 640; x += 24) path.emplace_back(x, y);
+        for (float x = 640; x >= 140; x -= 24) path.emplace_back(x, y + 30);
+    }
+    return path;
+}
+
+// Puts the finger down at the path's start (outside the timing).
+void fingerDown(const std::vector<engine::Vec2>& path) {
+    engine::EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(path[0].x, path[0].y));
+    engine::Director::getInstance()->mainLoop();
+}
+
+void dragUpdate(benchmark::State& state, int page, int tool, int bottle) {
+    game().attachRenderer(nullptr);
+    freshSalon(page, tool, bottle);
+    const std::vector<engine::Vec2> path = acrossTheHead();
+    fingerDown(path);
+    std::size_t i = 1;
+    for (auto _ : state) {
+        const engine::Vec2& p = path[i++ % path.size()];
+        engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
+        engine::Director::getInstance()->mainLoop();
+    }
+    state.counters["strands"] = double(salon()->frontHairCount + salon()->backHairCount);
+    state.counters["actions"] = double(engine::ActionManager::instance().totalActions());
+    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(300, 600));
+    engine::Director::getInstance()->mainLoop();
+}
+
+void BM_DryerDragUpdate(benchmark::State& state) { dragUpdate(state, 2, 0, 0); }
+BENCHMARK(BM_DryerDragUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_CombDragUpdate(benchmark::State& state) { dragUpdate(state, 2, HairSalon::kComb, 0); }
+BENCHMARK(BM_CombDragUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourDragUpdate(benchmark::State& state) { dragUpdate(state, 5, 0, 3); }
+BENCHMARK(BM_ColourDragUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_ScissorDragUpdate(benchmark::State& state) { dragUpdate(state, 3, 0, 0); }
+BENCHMARK(BM_ScissorDragUpdate)->Unit(benchmark::kMicrosecond);
+
+// One draw of the running scene, finished by GL.
+void drawOnce() {
+    engine::GLRenderer* r = renderer();
+    r->beginFrame();
+    engine::Director::getInstance()->getRunningScene()->visit(*r, engine::AffineTransform::IDENTITY);
+    r->endFrame();
+    r->finish();
+}
+
+void dragDraw(benchmark::State& state, int page, int tool, int bottle) {
+    if (!renderer()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    game().attachRenderer(nullptr);
+    freshSalon(page, tool, bottle);
+    const std::vector<engine::Vec2> path = acrossTheHead();
+    fingerDown(path);
+    std::size_t i = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const engine::Vec2& p = path[i++ % path.size()];
+        engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
+        engine::Director::getInstance()->mainLoop();
+        state.ResumeTiming();
+        drawOnce();
+    }
+    state.counters["draw_calls"] = renderer()->drawCalls();
+    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(300, 600));
+    engine::Director::getInstance()->mainLoop();
+}
+
+void BM_DryerDragDraw(benchmark::State& state) { dragDraw(state, 2, 0, 0); }
+BENCHMARK(BM_DryerDragDraw)->Unit(benchmark::kMillisecond);
+
+void BM_ColourDragDraw(benchmark::State& state) { dragDraw(state, 5, 0, 3); }
+BENCHMARK(BM_ColourDragDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
