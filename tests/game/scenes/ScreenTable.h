@@ -5,6 +5,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Node.h"
+#include "game/hair_salon/HairSalon.h"
 #include "game/shell/Level_Screen.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/SplashActivity.h"
@@ -25,6 +26,7 @@ inline const std::vector<ScreenCase>& screenCases()
         {"Splash", "SplashActivity", &SplashActivity::createScene},
         {"MainMenu", "MainScreen", &MainScreen::createScene},
         {"ActivityMap", "Level_Screen", &Level_Screen::createScene},
+        {"HairSalon", "HairSalon", &HairSalon::createScene},
     };
     return cases;
 }

@@ -16,6 +16,7 @@
 #include "ScreenTable.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -31,7 +32,7 @@ constexpr float kCanvasW = 768.0f;
 constexpr float kCanvasH = 1024.0f;
 // Frames of input per case: enough to reach every screen's tools and exits a good many times.
 constexpr uint64_t kRunFrames = 6000;
-// Longest the dispatcher may stay off outside a transition (the longest lock a screen takes is 3 s).
+// Longest the dispatcher may stay off outside a transition: the screens' locks last a few seconds at most.
 constexpr int kMaxLockedFrames = 5 * 60;
 // Nodes a screen may gain over its first count: popups, foam, drops and falling pieces come and go, a leak grows
 // past this within the run.
@@ -41,6 +42,7 @@ constexpr std::size_t kMaxLiveEmitters = 40;
 // A screen the input led to gives way to the case's screen again after this long, so most of the run stays there.
 constexpr int kAwayFrames = 3 * 60;
 
+// Nodes of a subtree, its root included.
 std::size_t nodeCount(const engine::Node* n)
 {
     std::size_t total = 1;
@@ -93,13 +95,23 @@ protected:
         return s.str();
     }
 
-    // Brings the case's screen in through the game's own switch.
-    void enter()
+    // Brings the case's screen in through the game's own switch; false when an exit the game had already
+    // started won the race.
+    bool enter()
     {
         switchScene(GetParam().createScene());
         for (int i = 0; i < 10 && h.screen() != GetParam().screenClass; ++i) h.frames(1);
-        ASSERT_EQ(h.screen(), GetParam().screenClass);
-        ++entries;
+        entries += h.screen() == GetParam().screenClass;
+        return h.screen() == GetParam().screenClass;
+    }
+
+    // The running screen is idle: no transition, no scene waiting, input on and no busy lock.
+    bool settled() const
+    {
+        engine::Scene* scene = h.runningScene();
+        if (!scene || scene->isTransition() || engine::Director::getInstance()->getNextScene()) return false;
+        const auto* screen = dynamic_cast<const BaseScreen*>(scenestest::screenLayer(scene));
+        return engine::EventDispatcher::instance().isEnabled() && screen && !screen->isBusy();
     }
 
     // Every invariant, after each frame.
@@ -216,7 +228,7 @@ protected:
 
 TEST_P(RandomTouch, SeededRandomInputKeepsEveryInvariant)
 {
-    ASSERT_NO_FATAL_FAILURE(enter());
+    ASSERT_TRUE(enter());
     start = h.frame();
     uint64_t settledAway = h.frame();
     while (h.frame() - start < kRunFrames) {
@@ -246,10 +258,9 @@ TEST_P(RandomTouch, SeededRandomInputKeepsEveryInvariant)
         // Input that led elsewhere comes back to the case's screen once the other screen has settled; never
         // while input is off or a loop plays, which only the game's own exits may end.
         const bool home = h.screen() == GetParam().screenClass;
-        const bool settled = !h.runningScene()->isTransition() && engine::EventDispatcher::instance().isEnabled();
-        if (home || !settled) settledAway = h.frame();
+        if (home || !settled()) settledAway = h.frame();
         if (h.frame() - settledAway > kAwayFrames && !loopPlaying()) {
-            ASSERT_NO_FATAL_FAILURE(enter());
+            enter();
             settledAway = h.frame();
         }
     }
