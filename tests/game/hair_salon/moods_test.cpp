@@ -10,7 +10,7 @@
 
 namespace {
 
-using salontest::SalonFixture;
+using SalonFixture = salontest::ToolFixture;
 
 engine::Texture2D* picture(const char* file) { return engine::TextureCache::getInstance().addImage(file); }
 

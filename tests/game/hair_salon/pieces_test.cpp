@@ -9,7 +9,7 @@
 
 namespace {
 
-using salontest::SalonFixture;
+using SalonFixture = salontest::ToolFixture;
 
 // A long strand cut at 0.4 of its picture drops the 0.6 beyond the cut: at the finger, upright, in the strand's
 // tint and at its z; it falls 100, spins and fades over 0.5 s and is then gone.

@@ -9,7 +9,7 @@
 
 namespace {
 
-using salontest::SalonFixture;
+using SalonFixture = salontest::ToolFixture;
 
 struct SettleCase {
     bool front;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using salontest::SalonFixture;
+using SalonFixture = salontest::ToolFixture;
 
 enum class State { Stub, Hidden, Short, Long, NearlyFull };
 

@@ -37,14 +37,14 @@ struct ScriptedRandom {
 
 // The game booted and standing in the hair salon once its 2 s entry lock is over. Random draws are scripted (by
 // default a constant 5, so moods stay blinks, every "half the time" piece drops and the shower makes no drop).
-struct SalonFixture {
+struct ToolFixture {
     harness::GameHarness h;
     HairSalon* salon = nullptr;
     ScriptedRandom random;
     uint64_t entered = 0;
 
     // squeeze: the banner squeeze the Java side reports before the salon is entered (0: none).
-    explicit SalonFixture(int squeeze = 0) {
+    explicit ToolFixture(int squeeze = 0) {
         random.frameNow = [this] { return h.frame(); };
         engine::Random::setOverride([this] { return random.draw(); });
         if (squeeze) h.callback("ScaleMyView", std::to_string(squeeze));
@@ -55,7 +55,7 @@ struct SalonFixture {
         entered = h.frame();
         h.advance(2.05);
     }
-    ~SalonFixture() { engine::Random::setOverride({}); }
+    ~ToolFixture() { engine::Random::setOverride({}); }
 
     // ---- where things are on the canvas ----
     // The world (canvas) point of a layer point.

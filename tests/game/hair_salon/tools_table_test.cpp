@@ -13,7 +13,7 @@
 
 namespace {
 
-using salontest::SalonFixture;
+using SalonFixture = salontest::ToolFixture;
 
 enum class Len { Same, Cut, Stub, Shaved, Regrown };
 enum class Rot { Same, Drag, Wet, Away };

@@ -14,7 +14,7 @@
 
 namespace {
 
-using salontest::SalonFixture;
+using SalonFixture = salontest::ToolFixture;
 
 struct PageWant {
     int page;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using salontest::SalonFixture;
+using SalonFixture = salontest::ToolFixture;
 
 struct Step {
     engine::Vec2 to;
