@@ -6,16 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-template <typename T>
-T* autoreleased(T* a) {
-    a->autorelease();
-    return a;
-}
-
-}  // namespace
-
 CallFunc* CallFunc::create(std::function<void()> fn) {
     auto* a = new CallFunc();
     a->fn_ = std::move(fn);

@@ -10,12 +10,6 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-T* autoreleased(T* a) {
-    a->autorelease();
-    return a;
-}
-
 // Non-null members, copied (clone) or as given.
 std::vector<FiniteTimeAction*> nonNull(const std::vector<FiniteTimeAction*>& in, const char* what) {
     std::vector<FiniteTimeAction*> out;

@@ -42,6 +42,13 @@ private:
     std::vector<Ref*> objects_;
 };
 
+// Puts a freshly made object into the pool and hands it back with its own type (create() functions end so).
+template <typename T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Retaining handle for objects kept beyond the frame in which they were created.
 template <typename T>
 class RefPtr {
