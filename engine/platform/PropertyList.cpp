@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -185,12 +186,6 @@ private:
         for (auto c = node.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
         return out;
-    }
-    static std::string trim(const std::string& s) {
-        const auto b = s.find_first_not_of(" \t\r\n");
-        if (b == std::string::npos) return {};
-        const auto e = s.find_last_not_of(" \t\r\n");
-        return s.substr(b, e - b + 1);
     }
 };
 

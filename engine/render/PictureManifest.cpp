@@ -10,18 +10,12 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 // Splits off the last whitespace-separated token of s.
 bool popToken(std::string& s, std::string& token) {

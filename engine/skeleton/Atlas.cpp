@@ -3,16 +3,11 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/base/Text.h"
+
 namespace engine {
 
 namespace {
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 // Comma-separated numbers; false when any part is not a number or fewer than `want` are given.
 bool numbers(const std::string& value, std::size_t want, float* out) {
