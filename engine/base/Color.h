@@ -23,6 +23,12 @@ struct Color4B {
     static const Color4B WHITE;
 };
 
+// A premultiplied vertex colour: the colour scaled by the opacity, which becomes the alpha.
+inline Color4B premultiplied(const Color3B& c, unsigned opacity) {
+    return Color4B(uint8_t(c.r * opacity / 255), uint8_t(c.g * opacity / 255), uint8_t(c.b * opacity / 255),
+                   uint8_t(opacity));
+}
+
 // A float RGBA colour, 0..1 per channel.
 struct Color4F {
     float r = 1, g = 1, b = 1, a = 1;

@@ -15,6 +15,9 @@ class Node;
 // One textured quad in world (design) units: corners bl, br, tl, tr with texture coordinates 0..1 (v = 0 at the
 // picture's top row) and a premultiplied vertex colour.
 struct Quad {
+    // A whole picture of w x h units drawn at the transform: (0,0) to (w,h) in the node's space.
+    static Quad whole(const AffineTransform& transform, float w, float h, const Color4B& color);
+
     Vec2 pos[4];
     Vec2 uv[4];
     Color4B color;

@@ -102,15 +102,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform) {
     Texture2D* tex = getTexture();
     if (!tex) return;
     const float w = float(tex->getPixelsWide()), h = float(tex->getPixelsHigh());
-    Quad q;
-    q.pos[0] = transform.apply(Vec2(0, 0));
-    q.pos[1] = transform.apply(Vec2(w, 0));
-    q.pos[2] = transform.apply(Vec2(0, h));
-    q.pos[3] = transform.apply(Vec2(w, h));
-    q.uv[0] = Vec2(0, 1), q.uv[1] = Vec2(1, 1), q.uv[2] = Vec2(0, 0), q.uv[3] = Vec2(1, 0);
     const unsigned a = getDisplayedOpacity();
-    const Color3B& c = getDisplayedColor();
-    q.color = Color4B(uint8_t(c.r * a / 255), uint8_t(c.g * a / 255), uint8_t(c.b * a / 255), uint8_t(a));
+    const Quad q = Quad::whole(transform, w, h, premultiplied(getDisplayedColor(), a));
     renderer.record(this, tex->getName(), transform, uint8_t(a));
     renderer.drawQuads(tex, &q, 1, blend_, nullptr);
 }

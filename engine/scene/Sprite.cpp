@@ -169,10 +169,7 @@ Quad Sprite::makeQuad(const AffineTransform& t) const {
         std::swap(q.uv[0], q.uv[2]);
         std::swap(q.uv[1], q.uv[3]);
     }
-    // Premultiplied vertex colour: displayed colour scaled by displayed opacity.
-    const unsigned a = displayedOpacity_;
-    q.color = Color4B(uint8_t(displayedColor_.r * a / 255), uint8_t(displayedColor_.g * a / 255),
-                      uint8_t(displayedColor_.b * a / 255), uint8_t(a));
+    q.color = premultiplied(displayedColor_, displayedOpacity_);
     return q;
 }
 
