@@ -81,14 +81,7 @@ void Director::replaceScene(Scene* scene) {
     }
     if (scene == next_) return;
     if (scene == running_ && !next_) return;
-    if (next_) {
-        // Only one pending scene: the dropped one never runs.
-        Scene* dropped = next_;
-        next_ = nullptr;
-        if (dropped->isRunning()) endScene(dropped);
-        else dropped->cleanup();
-        dropped->release();
-    }
+    dropNext();
     scene->retain();
     next_ = scene;
 }
@@ -172,14 +165,17 @@ void Director::mainLoop() {
     AutoreleasePool::instance().drain();
 }
 
+void Director::dropNext() {
+    if (!next_) return;
+    Scene* dropped = next_;
+    next_ = nullptr;
+    if (dropped->isRunning()) endScene(dropped);
+    else dropped->cleanup();
+    dropped->release();
+}
+
 void Director::reset() {
-    if (next_) {
-        Scene* dropped = next_;
-        next_ = nullptr;
-        if (dropped->isRunning()) endScene(dropped);
-        else dropped->cleanup();
-        dropped->release();
-    }
+    dropNext();
     if (running_) {
         Scene* out = running_;
         endScene(out);

@@ -94,6 +94,8 @@ public:
 private:
     Director();
     void swapScene();
+    // Lets the pending scene go without it ever running (only one scene waits at a time).
+    void dropNext();
     // Ends a scene that leaves for good: exit notices, onExit, clean-up (a transition takes both its scenes along).
     static void endScene(Scene* scene);
 
