@@ -78,10 +78,7 @@ void AudioEngine::stopAllEffects() {
     if (backend_)
         for (const auto& [id, p] : playing_) backend_->stopEffect(id);
     playing_.clear();
-    Call c;
-    c.kind = Call::Kind::STOP_ALL;
-    c.volume = effectsVolume_;
-    record(std::move(c));
+    record(Call::Kind::STOP_ALL, effectsVolume_);
 }
 
 void AudioEngine::pauseAllEffects() {
@@ -89,29 +86,20 @@ void AudioEngine::pauseAllEffects() {
     for (auto& [id, p] : playing_) p.paused = true;
     paused_ = true;
     if (backend_) backend_->pauseAll();
-    Call c;
-    c.kind = Call::Kind::PAUSE_ALL;
-    c.volume = effectsVolume_;
-    record(std::move(c));
+    record(Call::Kind::PAUSE_ALL, effectsVolume_);
 }
 
 void AudioEngine::resumeAllEffects() {
     for (auto& [id, p] : playing_) p.paused = false;
     paused_ = false;
     if (backend_) backend_->resumeAll();
-    Call c;
-    c.kind = Call::Kind::RESUME_ALL;
-    c.volume = effectsVolume_;
-    record(std::move(c));
+    record(Call::Kind::RESUME_ALL, effectsVolume_);
 }
 
 void AudioEngine::setEffectsVolume(float v) {
     effectsVolume_ = clampVolume(v);
     if (backend_) backend_->setEffectsVolume(effectsVolume_);
-    Call c;
-    c.kind = Call::Kind::EFFECTS_VOLUME;
-    c.volume = effectsVolume_;
-    record(std::move(c));
+    record(Call::Kind::EFFECTS_VOLUME, effectsVolume_);
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
@@ -129,10 +117,7 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
 void AudioEngine::setBackgroundMusicVolume(float v) {
     musicVolume_ = clampVolume(v);
     if (backend_) backend_->setMusicVolume(musicVolume_);
-    Call c;
-    c.kind = Call::Kind::MUSIC_VOLUME;
-    c.volume = musicVolume_;
-    record(std::move(c));
+    record(Call::Kind::MUSIC_VOLUME, musicVolume_);
 }
 
 bool AudioEngine::isEffectPlaying(uint32_t id) const { return playing_.count(id) != 0; }
@@ -164,6 +149,13 @@ void AudioEngine::reset() {
 void AudioEngine::record(Call c) {
     calls_.push_back(c);
     if (observer_) observer_(c);
+}
+
+void AudioEngine::record(Call::Kind kind, float volume) {
+    Call c;
+    c.kind = kind;
+    c.volume = volume;
+    record(std::move(c));
 }
 
 }  // namespace engine

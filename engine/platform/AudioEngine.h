@@ -70,6 +70,8 @@ public:
 
 private:
     void record(Call c);
+    // Records a call that carries only its kind and a volume.
+    void record(Call::Kind kind, float volume);
     // Full path of a sound, or "" (logged once per name) when it is missing.
     std::string resolve(const std::string& file);
     struct Playing { std::string file; bool loop = false; double left = 0; bool paused = false; };
