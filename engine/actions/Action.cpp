@@ -44,13 +44,17 @@ bool ActionInterval::isDone() const { return elapsed_ >= static_cast<double>(dur
 
 // The first step after the start counts 0, so an action run in a frame shows its start value in that frame.
 void ActionInterval::step(float dt) {
+    advanceClock(dt);
+    updateTime(elapsed_);
+}
+
+void ActionInterval::advanceClock(float dt) {
     if (firstTick_) {
         firstTick_ = false;
         elapsed_ = 0;
     } else {
         elapsed_ += dt;
     }
-    updateTime(elapsed_);
 }
 
 double ActionInterval::getOvershoot() const { return isDone() ? std::max(0.0, elapsed_ - duration_) : 0.0; }

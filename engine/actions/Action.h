@@ -71,6 +71,9 @@ public:
     double getOvershoot() const;
 
 protected:
+    // Moves the clock by a step; the first step after the start counts 0.
+    void advanceClock(float dt);
+
     double elapsed_ = 0;
     bool firstTick_ = true;
 };

@@ -279,12 +279,7 @@ void RepeatForever::stop() {
 }
 
 void RepeatForever::step(float dt) {
-    if (firstTick_) {
-        firstTick_ = false;
-        elapsed_ = 0;
-    } else {
-        elapsed_ += dt;
-    }
+    advanceClock(dt);
     const double d = inner_->getDuration();
     // Rounds shorter than the tolerance end once per step; the cap only guards against a pathological length.
     const bool tiny = d <= TIME_EPSILON;
