@@ -383,10 +383,16 @@ void MoveBy::update(float t) {
     if (t == 1.0f && exactEnd_) {
         p = end_ + (start_ - origin_);
     } else {
-        p = start_ + delta_ * t;
+        p = start_ + offsetAt(t);
     }
     target_->setPosition(p);
     previous_ = p;
+}
+
+void MoveBy::aimAt(const Vec2& position) {
+    delta_ = position - origin_;
+    exactEnd_ = true;
+    end_ = position;
 }
 
 MoveTo* MoveTo::create(float d, const Vec2& position) {
@@ -400,9 +406,7 @@ MoveTo* MoveTo::clone() const { return create(duration_, position_); }
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    delta_ = position_ - origin_;
-    exactEnd_ = true;
-    end_ = position_;
+    aimAt(position_);
 }
 
 // ---- RotateTo / RotateBy ----
@@ -468,32 +472,17 @@ JumpBy* JumpBy::create(float d, const Vec2& delta, float height, int jumps) {
 }
 
 bool JumpBy::initWithDuration(float d, const Vec2& delta, float height, int jumps) {
-    delta_ = delta;
     height_ = height;
     jumps_ = jumps;
-    return ActionInterval::initWithDuration(d);
+    return MoveBy::initWithDuration(d, delta);
 }
 
 JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
 
-void JumpBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    origin_ = start_ = previous_ = target->getPosition();
-}
-
-void JumpBy::update(float t) {
-    if (!target_) return;
-    start_ += target_->getPosition() - previous_;
-    Vec2 p;
-    if (t == 1.0f && exactEnd_) {
-        p = end_ + (start_ - origin_);
-    } else {
-        const float f = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-        const float hop = height_ * 4.0f * f * (1.0f - f);
-        p = start_ + Vec2(delta_.x * t, delta_.y * t + hop);
-    }
-    target_->setPosition(p);
-    previous_ = p;
+Vec2 JumpBy::offsetAt(float t) const {
+    const float f = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+    const float hop = height_ * 4.0f * f * (1.0f - f);
+    return Vec2(delta_.x * t, delta_.y * t + hop);
 }
 
 JumpTo* JumpTo::create(float d, const Vec2& position, float height, int jumps) {
@@ -507,9 +496,7 @@ JumpTo* JumpTo::clone() const { return create(duration_, position_, height_, jum
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
-    delta_ = position_ - origin_;
-    exactEnd_ = true;
-    end_ = position_;
+    aimAt(position_);
 }
 
 // ---- FadeTo / FadeIn / FadeOut ----

@@ -145,12 +145,17 @@ public:
     void update(float t) override;
 
 protected:
+    // Where the path stands at progress t, from its start: a straight line here, hops in JumpBy.
+    virtual Vec2 offsetAt(float t) const { return delta_ * t; }
+    // Takes the vector to a point from the start position and lands on the point at the end (the To forms).
+    void aimAt(const Vec2& position);
+
     Vec2 delta_;
     Vec2 origin_;    // position at start
     Vec2 start_;     // origin plus every outside change seen so far
     Vec2 previous_;  // what this action wrote last
     bool exactEnd_ = false;
-    Vec2 end_;       // MoveTo's target
+    Vec2 end_;       // the To forms' target
 };
 
 // Moves to a point: the vector is taken at start, then it moves as MoveBy does (stackable) and lands on the point
@@ -195,23 +200,17 @@ private:
 };
 
 // Hops n times with the given height while moving by delta: y += h * 4f(1 - f), f = frac(t * n); stackable.
-class JumpBy : public ActionInterval {
+class JumpBy : public MoveBy {
 public:
     static JumpBy* create(float d, const Vec2& delta, float height, int jumps);
     bool initWithDuration(float d, const Vec2& delta, float height, int jumps);
     JumpBy* clone() const override;
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    Vec2 delta_;
+    Vec2 offsetAt(float t) const override;
+
     float height_ = 0;
     int jumps_ = 1;
-    Vec2 origin_;
-    Vec2 start_;
-    Vec2 previous_;
-    bool exactEnd_ = false;
-    Vec2 end_;
 };
 
 // Hops to a point (the vector is taken at start).
