@@ -36,12 +36,7 @@ void HairSalon::ResetAllFlag() {
     }
     hintEnabled = true;
 
-    if (shampooHand) shampooHand->setPosition(kParkShampooHand);
-    if (towelOnFace) towelOnFace->setPosition(kParkTowel);
-    if (showerHead) showerHead->setPosition(kParkShowerHead);
-    if (showerEmitter) showerEmitter->setPosition(kParkShowerEmitter);
-    if (dryerEmitter) dryerEmitter->setPosition(kParkEmitters);
-    if (magicEmitter) magicEmitter->setPosition(kParkEmitters);
+    parkWorkingPictures();
 
     const float px = POSX(), py = POSY();
     for (int t = 1; t <= kToolCount; ++t) {

@@ -341,6 +341,8 @@ public:
     void removeAllFoamAndDrops();
     // The end of a touch on which nothing was taken: pictures parked, tool released, working sound stopped.
     void releaseTool();
+    // Parks the working pictures: shampoo hand, towel, shower head and the three emitters.
+    void parkWorkingPictures();
     // The dryer at the start of a touch: its looped sound, the strands' flutter and the blowing face.
     void startBlowing();
     // The dryer at the end of a touch: its sounds stop and the face goes back to normal.

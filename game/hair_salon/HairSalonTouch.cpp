@@ -251,13 +251,17 @@ void HairSalon::removeAllFoamAndDrops() {
         for (int32_t tag = kFirstDropTag; tag < dropTag; ++tag) RemoveChildDrop(dropBatch->getChildByTag(tag));
 }
 
-void HairSalon::releaseTool() {
+void HairSalon::parkWorkingPictures() {
     if (shampooHand) shampooHand->setPosition(kParkShampooHand);
     if (towelOnFace) towelOnFace->setPosition(kParkTowel);
     if (showerHead) showerHead->setPosition(kParkShowerHead);
     if (showerEmitter) showerEmitter->setPosition(kParkShowerEmitter);
     if (dryerEmitter) dryerEmitter->setPosition(kParkEmitters);
     if (magicEmitter) magicEmitter->setPosition(kParkEmitters);
+}
+
+void HairSalon::releaseTool() {
+    parkWorkingPictures();
     toolInUse = false;
     loopSoundArmed = true;
     audio().stopEffect(loopSoundId);
