@@ -57,15 +57,7 @@ void HairSalon::makeBubble(const engine::Vec2& at) {
 
 void HairSalon::Towel_Method(const engine::Vec2& point) {
     if (towelOnFace) towelOnFace->setPosition(point.x, point.y + (isIphone5 ? 40.0f * POSY() : 0.0f));
-    const engine::Vec2 world = convertToWorldSpace(point);
-    for (int32_t i = 0; i < frontHairCount; ++i) {
-        engine::Sprite* strand = FrontHair[static_cast<std::size_t>(i)];
-        if (isPresent(strand) && pictureTest(strand, world)) dragTurn(strand, true, i, point);
-    }
-    for (int32_t i = 0; i < backHairCount; ++i) {
-        engine::Sprite* strand = BackHair[static_cast<std::size_t>(i)];
-        if (isPresent(strand) && pictureTest(strand, world)) dragTurn(strand, false, i, point);
-    }
+    CombMethod(point);  // the towel turns the strands it meets as the comb does
     if (towelOnFace) wipeFoam(towelOnFace->getBoundingBox(), true);
 }
 
