@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppLaunch.h"
 #include "game/shell/SplashActivity.h"
@@ -92,6 +93,18 @@ int GameHarness::javaCount(const std::string& classDotMethod) const {
 void GameHarness::toMainMenu() {
     tap(SplashActivity::kPlayX, SplashActivity::kPlayY);
     for (int i = 0; i < 120 && screen() != "MainScreen"; ++i) frames(1);
+}
+
+engine::Vec2 onCanvas(const engine::Node* node, engine::Vec2 offset) {
+    const engine::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()) + offset);
+}
+
+std::vector<engine::AudioEngine::Call> effectPlays(const std::string& file) {
+    std::vector<engine::AudioEngine::Call> out;
+    for (const auto& c : engine::AudioEngine::getInstance().calls())
+        if (c.kind == engine::AudioEngine::Call::Kind::PLAY && (file.empty() || c.file == file)) out.push_back(c);
+    return out;
 }
 
 }  // namespace harness

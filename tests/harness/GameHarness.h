@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/JavaRuntime.h"
+#include "engine/scene/Scene.h"
 #include "harness/Harness.h"
 
 namespace harness {
@@ -60,5 +63,18 @@ private:
     std::vector<std::string> screens_;
     std::vector<uint64_t> screenFrames_;
 };
+
+// The screen layer the running scene holds (its first child), when it is a T; null otherwise.
+template <class T>
+T* runningScreen(const Harness& h) {
+    engine::Scene* scene = h.runningScene();
+    return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
+}
+
+// Where a node's box centre (plus an offset in its parent's units) is on the canvas, for taps.
+engine::Vec2 onCanvas(const engine::Node* node, engine::Vec2 offset = engine::Vec2());
+
+// Effect plays since the harness started, optionally only those of one file.
+std::vector<engine::AudioEngine::Call> effectPlays(const std::string& file = "");
 
 }  // namespace harness

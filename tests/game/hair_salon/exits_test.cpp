@@ -8,16 +8,11 @@
 
 namespace {
 
+using harness::onCanvas;
 using salontest::effectPlays;
 using salontest::SalonFixture;
 using salontest::stoppedAll;
 
-// Where a node's box centre is on the canvas.
-engine::Vec2 centreOf(const engine::Node* node)
-{
-    const engine::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
-}
 
 // The stand-in for the spa while it is not built.
 engine::Scene* fakeSpa()
@@ -47,7 +42,7 @@ TEST(HairSalonExits, EachExitClicksWaitsHalfASecondSqueezesAndFadesToItsScene)
         f.settle();
         engine::Sprite* button = c.home ? f.salon->homeButton : f.salon->nextButton;
         engine::AudioEngine::getInstance().clearCalls();
-        f.h.touchDown(centreOf(button).x, centreOf(button).y);
+        f.h.touchDown(onCanvas(button).x, onCanvas(button).y);
         const uint64_t pressed = f.h.frame();
         EXPECT_EQ(effectPlays("Other button.mp3").size(), 1u) << "the click comes at once";
         EXPECT_EQ(button->getOpacity(), 254);
@@ -78,14 +73,14 @@ TEST(HairSalonExits, InputWaitsTwoSecondsAndNothingElseCountsOnceAnExitIsPressed
     NextSceneStandIn spa;
     SalonFixture f;
     f.untilFrame(120);
-    f.h.tap(centreOf(f.salon->homeButton));
+    f.h.tap(onCanvas(f.salon->homeButton));
     EXPECT_EQ(f.salon->homeButton->getOpacity(), 255) << "still in the entry lock";
     EXPECT_TRUE(effectPlays("Other button.mp3").empty());
 
     f.untilFrame(130);
-    f.h.tap(centreOf(f.salon->homeButton));
+    f.h.tap(onCanvas(f.salon->homeButton));
     ASSERT_EQ(f.salon->homeButton->getOpacity(), 254);
-    f.h.tap(centreOf(f.salon->nextButton));
+    f.h.tap(onCanvas(f.salon->nextButton));
     f.h.back();
     EXPECT_EQ(f.salon->nextButton->getOpacity(), 255);
     EXPECT_EQ(effectPlays("Other button.mp3").size(), 1u);
@@ -137,11 +132,11 @@ TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs)
     if (HairSalon::hasNextScene()) GTEST_SKIP() << "the spa is built";
     SalonFixture f;
     f.settle();
-    f.h.tap(centreOf(f.salon->nextButton));
+    f.h.tap(onCanvas(f.salon->nextButton));
     EXPECT_EQ(f.h.logCount("Spa View: not open yet"), 1);
     EXPECT_EQ(f.salon->nextButton->getOpacity(), 255);
     EXPECT_TRUE(engine::EventDispatcher::instance().isEnabled());
-    f.h.tap(centreOf(f.salon->homeButton));
+    f.h.tap(onCanvas(f.salon->homeButton));
     EXPECT_EQ(f.salon->homeButton->getOpacity(), 254) << "home still works";
 }
 

@@ -50,9 +50,7 @@ struct SalonFixture {
         for (int i = 0; i < 10 && h.screen() != "HairSalon"; ++i) {
             h.frames(1);
         }
-        engine::Scene* scene = h.runningScene();
-        salon = scene && !scene->getChildren().empty() ? dynamic_cast<HairSalon*>(scene->getChildren().front())
-                                                       : nullptr;
+        salon = harness::runningScreen<HairSalon>(h);
         entered = h.frame();
         EXPECT_NE(salon, nullptr);
     }
@@ -75,17 +73,7 @@ inline bool shows(const engine::Sprite* sprite, const std::string& picture)
     return name.size() >= picture.size() && name.compare(name.size() - picture.size(), picture.size(), picture) == 0;
 }
 
-// Effect plays since the harness started, optionally of one file.
-inline std::vector<engine::AudioEngine::Call> effectPlays(const std::string& file = "")
-{
-    std::vector<engine::AudioEngine::Call> out;
-    for (const auto& c : engine::AudioEngine::getInstance().calls()) {
-        if (c.kind == Kind::PLAY && (file.empty() || c.file == file)) {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
+using harness::effectPlays;
 
 // Whether every effect was stopped since the calls were last cleared.
 inline bool stoppedAll()

@@ -50,8 +50,7 @@ struct ToolFixture {
         if (squeeze) h.callback("ScaleMyView", std::to_string(squeeze));
         switchScene(HairSalon::createScene());
         h.frames(1);
-        engine::Scene* scene = h.runningScene();
-        if (scene && !scene->getChildren().empty()) salon = dynamic_cast<HairSalon*>(scene->getChildren().front());
+        salon = harness::runningScreen<HairSalon>(h);
         entered = h.frame();
         h.advance(2.05);
     }
@@ -61,10 +60,7 @@ struct ToolFixture {
     // The world (canvas) point of a layer point.
     engine::Vec2 world(const engine::Vec2& layerPoint) const { return salon->convertToWorldSpace(layerPoint); }
     // The canvas point at the centre of a node's box.
-    engine::Vec2 centreOf(const engine::Node* node) const {
-        const engine::Rect box = node->getBoundingBox();
-        return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
-    }
+    engine::Vec2 centreOf(const engine::Node* node) const { return harness::onCanvas(node); }
     // Taps a node at its centre.
     void tapNode(const engine::Node* node) { h.tap(centreOf(node)); }
 

@@ -197,8 +197,7 @@ protected:
         if (engine::Scene* scene = h.runningScene()) aimable(scene, nodes);
         if (nodes.empty() || touches() % 2 == 0) return anywhere();
         const engine::Node* n = nodes[touches() % nodes.size()];
-        const engine::Rect box = n->getBoundingBox();
-        const engine::Vec2 p = n->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+        const engine::Vec2 p = harness::onCanvas(n);
         return {std::clamp(p.x, 0.0f, kCanvasW), std::clamp(p.y, 0.0f, kCanvasH)};
     }
 

@@ -19,35 +19,9 @@ namespace shelltest {
 
 using Kind = engine::AudioEngine::Call::Kind;
 
-// The screen layer of the running scene, when it is a T.
-template <class T>
-T* runningScreen(harness::GameHarness& h)
-{
-    engine::Scene* scene = h.runningScene();
-    if (!scene || scene->getChildren().empty()) {
-        return nullptr;
-    }
-    return dynamic_cast<T*>(scene->getChildren().front());
-}
-
-// Where a node's box centre (plus an offset in its parent's units) is on the canvas, for taps.
-inline engine::Vec2 onCanvas(const engine::Node* node, engine::Vec2 offset = engine::Vec2())
-{
-    const engine::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()) + offset);
-}
-
-// Files of the effects played since the harness started (optionally only those of one file).
-inline std::vector<engine::AudioEngine::Call> effectPlays(const std::string& file = "")
-{
-    std::vector<engine::AudioEngine::Call> out;
-    for (const auto& c : engine::AudioEngine::getInstance().calls()) {
-        if (c.kind == Kind::PLAY && (file.empty() || c.file == file)) {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
+using harness::effectPlays;
+using harness::onCanvas;
+using harness::runningScreen;
 
 // The game booted and on its main menu; `entered` is the frame the menu came in.
 struct MenuFixture {

@@ -14,12 +14,7 @@ using harness::GameHarness;
 constexpr float kPlayX = SplashActivity::kPlayX;
 constexpr float kPlayY = SplashActivity::kPlayY;
 
-int plays(const std::string& file) {
-    int n = 0;
-    for (const auto& c : engine::AudioEngine::getInstance().calls())
-        n += c.kind == engine::AudioEngine::Call::Kind::PLAY && c.file == file;
-    return n;
-}
+int plays(const std::string& file) { return static_cast<int>(harness::effectPlays(file).size()); }
 
 TEST(Splash, LaysOutThePictureAndTheButtonAndHidesThePromotion) {
     GameHarness h;
