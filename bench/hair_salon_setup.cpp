@@ -3,30 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "engine/base/Ref.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/SwitchScene.h"
+#include "BenchGame.h"
 #include "harness/GameHarness.h"
 
 namespace {
 
-// One booted game for the whole run (the Java VM can be made only once per process).
-harness::GameHarness& game() {
-    static harness::GameHarness* h = [] {
-        engine::LogRecord::setQuiet(true);
-        return new harness::GameHarness();
-    }();
-    return *h;
-}
-
-engine::GLRenderer* renderer() {
-    static std::unique_ptr<engine::GLRenderer> r = engine::GLRenderer::createHeadless();
-    return r.get();
-}
+using bench::game;
+using bench::renderer;
 
 // The salon running, past its entry lock, idle.
 void enterSalon() {

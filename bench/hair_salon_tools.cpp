@@ -21,32 +21,16 @@
 #include "engine/scene/Sprite.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/SwitchScene.h"
+#include "BenchGame.h"
 #include "harness/GameHarness.h"
 
 namespace {
 
-engine::GLRenderer* renderer() {
-    static std::unique_ptr<engine::GLRenderer> r = engine::GLRenderer::createHeadless();
-    return r.get();
-}
+using bench::drawOnce;
+using bench::game;
+using bench::renderer;
 
-harness::GameHarness& game() {
-    static harness::GameHarness* h = [] {
-        engine::LogRecord::setQuiet(true);
-        return new harness::GameHarness();
-    }();
-    return *h;
-}
-
-HairSalon* salon() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene && !scene->getChildren().empty() ? dynamic_cast<HairSalon*>(scene->getChildren().front()) : nullptr;
-}
-
-engine::Vec2 centreOnCanvas(const engine::Node* node) {
-    const engine::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
-}
+HairSalon* salon() { return harness::runningScreen<HairSalon>(game()); }
 
 // A fresh salon past its entry lock, holding the tool (page flips and a tap; 0 keeps the page's own item) or the
 // bottle.
@@ -56,11 +40,11 @@ HairSalon* freshSalon(int page, int tool, int bottle = 0) {
     h.frames(1 + 125);
     HairSalon* s = salon();
     while (s->toolPage < page) {
-        h.tap(centreOnCanvas(s->pageNextButton));
+        h.tap(harness::onCanvas(s->pageNextButton));
         h.frames(20);
     }
-    if (tool) h.tap(centreOnCanvas(s->tools[static_cast<std::size_t>(tool)]));
-    if (bottle) h.tap(centreOnCanvas(s->bottleColor[static_cast<std::size_t>(bottle)]));
+    if (tool) h.tap(harness::onCanvas(s->tools[static_cast<std::size_t>(tool)]));
+    if (bottle) h.tap(harness::onCanvas(s->bottleColor[static_cast<std::size_t>(bottle)]));
     return s;
 }
 
@@ -108,15 +92,6 @@ BENCHMARK(BM_ColourDragUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_ScissorDragUpdate(benchmark::State& state) { dragUpdate(state, 3, 0, 0); }
 BENCHMARK(BM_ScissorDragUpdate)->Unit(benchmark::kMicrosecond);
-
-// One draw of the running scene, finished by GL.
-void drawOnce() {
-    engine::GLRenderer* r = renderer();
-    r->beginFrame();
-    engine::Director::getInstance()->getRunningScene()->visit(*r, engine::AffineTransform::IDENTITY);
-    r->endFrame();
-    r->finish();
-}
 
 void dragDraw(benchmark::State& state, int page, int tool, int bottle) {
     if (!renderer()) {

@@ -21,38 +21,23 @@
 #include "game/shell/Level_Screen.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/SwitchScene.h"
+#include "BenchGame.h"
 #include "harness/GameHarness.h"
 
 namespace {
 
-engine::GLRenderer* renderer()
-{
-    static std::unique_ptr<engine::GLRenderer> r = engine::GLRenderer::createHeadless();
-    return r.get();
-}
+using bench::drawOnce;
+using bench::renderer;
 
+// The shared game, taken to its main menu once.
 harness::GameHarness& game()
 {
-    static harness::GameHarness* h = [] {
-        engine::LogRecord::setQuiet(true);
-        auto* g = new harness::GameHarness();
-        g->toMainMenu();
+    static harness::GameHarness& h = []() -> harness::GameHarness& {
+        harness::GameHarness& g = bench::game();
+        g.toMainMenu();
         return g;
     }();
-    return *h;
-}
-
-template <class T>
-T* running()
-{
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren().front()) : nullptr;
-}
-
-engine::Vec2 centreOnCanvas(const engine::Node* node)
-{
-    const engine::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+    return h;
 }
 
 // A fresh main menu, stepped to 0.9 s into its intro.
@@ -69,18 +54,8 @@ void mapWithPopup()
     harness::GameHarness& h = game();
     switchScene(Level_Screen::createScene());
     h.frames(1 + 17 * 60);
-    Level_Screen* map = running<Level_Screen>();
-    h.tap(centreOnCanvas(map->getLanguageButton()));
-}
-
-// One draw of the running scene, finished by GL.
-void drawOnce()
-{
-    engine::GLRenderer* r = renderer();
-    r->beginFrame();
-    engine::Director::getInstance()->getRunningScene()->visit(*r, engine::AffineTransform::IDENTITY);
-    r->endFrame();
-    r->finish();
+    Level_Screen* map = harness::runningScreen<Level_Screen>(game());
+    h.tap(harness::onCanvas(map->getLanguageButton()));
 }
 
 void BM_MainMenuIntroUpdate(benchmark::State& state)
@@ -121,8 +96,8 @@ void BM_MainMenuShareFrame(benchmark::State& state)
     h.attachRenderer(nullptr);
     switchScene(MainScreen::createScene());
     h.frames(200);
-    MainScreen* menu = running<MainScreen>();
-    const engine::Vec2 share = centreOnCanvas(menu->getShareButton());
+    MainScreen* menu = harness::runningScreen<MainScreen>(game());
+    const engine::Vec2 share = harness::onCanvas(menu->getShareButton());
     for (auto _ : state) {
         state.PauseTiming();
         h.frames(220);  // the share's 3.5 s lock is over

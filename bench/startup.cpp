@@ -8,19 +8,17 @@
 #include <memory>
 
 #include "engine/render/GLRenderer.h"
+#include "BenchGame.h"
 #include "harness/GameHarness.h"
 
 namespace {
+
+using bench::renderer;
 
 harness::GameHarness::Options unlaunched() {
     harness::GameHarness::Options o;
     o.launch = false;
     return o;
-}
-
-engine::GLRenderer* renderer() {
-    static std::unique_ptr<engine::GLRenderer> r = engine::GLRenderer::createHeadless();
-    return r.get();
 }
 
 // One whole start: boot, launching finished, the first frame drawn and its pixels read back.
