@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "HostRun.h"
 
 #include "engine/render/PictureManifest.h"
 #include "engine/render/PngImage.h"
@@ -13,59 +12,21 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using e2e::frameOf;
+using e2e::HostRun;
 
-fs::path hostBinary()
-{
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "makeover";
-}
-
-struct TourRun {
-    int status = -1;
-    std::vector<std::string> trace;
-};
-
-TourRun playTour(const fs::path& dir)
-{
-    fs::create_directories(dir);
-    const fs::path tape = fs::path(MAKEOVER_E2E_DIR) / "shell_tour.tape";
-    const std::string cmd = "'" + hostBinary().string() + "' --headless --tape '" + tape.string() + "' --trace '" +
-                            (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() +
-                            "' --writable '" + (dir / "writable").string() + "' --seed 7 2>'" +
-                            (dir / "stderr.txt").string() + "'";
-    TourRun run;
-    run.status = std::system(cmd.c_str());
-    std::ifstream f(dir / "trace.txt");
-    for (std::string line; std::getline(f, line);) {
-        run.trace.push_back(line);
-    }
-    return run;
-}
-
-int frameOf(const std::string& line)
-{
-    return std::atoi(line.c_str());
-}
-
-struct ShellTour : testing::Test {
+// The tour played once per test, into the fixture's folder.
+struct ShellTour : e2e::HostTest {
     void SetUp() override
     {
-        ASSERT_TRUE(fs::exists(hostBinary())) << "build the makeover target first: " << hostBinary();
-        char pattern[] = "/tmp/makeover-e2e-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-        run = playTour(dir);
+        e2e::HostTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        run = e2e::play(dir, "shell_tour.tape");
         ASSERT_EQ(run.status, 0) << "see " << (dir / "stderr.txt");
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    TourRun run;
+    HostRun run;
 };
 
 // The lines whose frames the game fixes, in order (other lines, such as the girl's idle sounds, may come between).
@@ -126,14 +87,7 @@ TEST_F(ShellTour, TraceFollowsTheMenuThePopupTheShareAndTheMap)
         "1330 scene RoundFadeTransition",
         "1422 scene MainScreen",
     };
-    std::size_t at = 0;
-    for (const auto& want : expected) {
-        while (at < run.trace.size() && run.trace[at].rfind(want, 0) != 0) {
-            ++at;
-        }
-        ASSERT_LT(at, run.trace.size()) << "missing, or out of order: " << want;
-        ++at;
-    }
+    e2e::expectInOrder(run.trace, expected);
     for (const auto& line : run.trace) {
         EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
         const int frame = frameOf(line);

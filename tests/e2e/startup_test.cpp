@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 using E2E = e2e::HostTest;
 
-// Lines the Parts fix, in order and on their frames; the off-button release, the back key and the second tap
+// Lines the game fixes, in order and on their frames; the off-button release, the back key and the second tap
 // during the wait leave no trace; only the start-up's tracker call carries a build setting.
 TEST_F(E2E, StartUpTapeThroughTheSplash) {
     const HostRun run = play(dir / "a", "startup.tape");
