@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Traced.h"
 #include "engine/actions/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Event.h"
@@ -14,27 +15,7 @@ using namespace engine;
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-// A scene that logs its lifecycle calls and its destruction.
-struct Traced : Scene {
-    std::string name;
-    Log* log = nullptr;
-    static Traced* make(const std::string& name, Log& log) {
-        auto* s = new Traced();
-        s->init();
-        s->name = name;
-        s->log = &log;
-        s->autorelease();
-        return s;
-    }
-    ~Traced() override { log->push_back(name + " deleted"); }
-    void onEnter() override { Scene::onEnter(); log->push_back(name + " enter"); }
-    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); log->push_back(name + " entered"); }
-    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); log->push_back(name + " exiting"); }
-    void onExit() override { Scene::onExit(); log->push_back(name + " exit"); }
-    void cleanup() override { Scene::cleanup(); log->push_back(name + " cleanup"); }
-};
+using Log = Traced::Log;
 
 class DirectorTest : public ::testing::Test {
 protected:

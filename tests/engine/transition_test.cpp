@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "Traced.h"
 #include "engine/actions/Actions.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -13,28 +14,9 @@ using namespace engine;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using Log = Traced::Log;
 
-// A scene that logs its lifecycle and holds a marker child that logs its draws.
-struct Traced : Scene {
-    std::string name;
-    Log* log = nullptr;
-    static Traced* make(const std::string& name, Log& log) {
-        auto* s = new Traced();
-        s->init();
-        s->name = name;
-        s->log = &log;
-        s->autorelease();
-        return s;
-    }
-    ~Traced() override { log->push_back(name + " deleted"); }
-    void onEnter() override { Scene::onEnter(); log->push_back(name + " enter"); }
-    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); log->push_back(name + " entered"); }
-    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); log->push_back(name + " exiting"); }
-    void onExit() override { Scene::onExit(); log->push_back(name + " exit"); }
-    void cleanup() override { Scene::cleanup(); log->push_back(name + " cleanup"); }
-};
-
+// A child that logs its draws and keeps the transform of the last one.
 struct Marker : Node {
     std::string name;
     Log* draws = nullptr;
