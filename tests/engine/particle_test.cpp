@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "CoreFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
@@ -17,30 +18,15 @@ namespace {
 
 std::string fixture(const std::string& name) { return std::string(MAKEOVER_FIXTURES_DIR) + "/particles/" + name; }
 
-// A running scene stepped frame by frame through the director.
-class ParticleTest : public testing::Test {
+// The running scene of CoreTest stepped frame by frame through the director.
+class ParticleTest : public CoreTest {
 protected:
-    void SetUp() override {
-        Director::getInstance()->reset();
-        ParticleRecord::clear();
-        LogRecord::clear();
-        scene_ = Scene::create();
-        Director::getInstance()->runWithScene(scene_);
-        step(1);
-        ASSERT_EQ(Director::getInstance()->getRunningScene(), scene_);
-    }
-    void TearDown() override { Director::getInstance()->reset(); }
-
-    static void step(int frames) {
-        for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop();
-    }
+    void step(int frames) { h.frames(frames); }
     ParticleSystem* add(const std::string& file, Node* parent = nullptr) {
         ParticleSystem* ps = ParticleSystem::create(fixture(file));
-        (parent ? parent : scene_)->addChild(ps);
+        (parent ? parent : scene)->addChild(ps);
         return ps;
     }
-
-    Scene* scene_ = nullptr;
 };
 
 // Remembers each drawQuads call.
@@ -73,11 +59,11 @@ TEST_F(ParticleTest, BurstEndsAndAutoRemovesOnTheFrameItsLastParticleDies) {
     EXPECT_EQ(ps->getParticleCount(), 6u);
     step(29);  // frame 35: the last particle has 1/60 s left
     EXPECT_EQ(ps->getParticleCount(), 1u);
-    EXPECT_EQ(ps->getParent(), scene_);
+    EXPECT_EQ(ps->getParent(), scene);
     step(1);  // frame 36: it dies, and the system leaves its parent
     EXPECT_EQ(ps->getParticleCount(), 0u);
     EXPECT_EQ(ps->getParent(), nullptr);
-    EXPECT_EQ(scene_->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 TEST_F(ParticleTest, FinishedSystemWithoutAutoRemoveStaysInTheGraph) {
@@ -85,7 +71,7 @@ TEST_F(ParticleTest, FinishedSystemWithoutAutoRemoveStaysInTheGraph) {
     step(60);
     EXPECT_FALSE(ps->isActive());
     EXPECT_EQ(ps->getParticleCount(), 0u);
-    EXPECT_EQ(ps->getParent(), scene_);
+    EXPECT_EQ(ps->getParent(), scene);
 }
 
 TEST_F(ParticleTest, InfiniteDurationRunsForEverAlsoParkedOffCanvas) {
@@ -96,7 +82,7 @@ TEST_F(ParticleTest, InfiniteDurationRunsForEverAlsoParkedOffCanvas) {
     EXPECT_TRUE(ps->isActive());
     EXPECT_GT(ps->getParticleCount(), 20u);
     EXPECT_LE(ps->getParticleCount(), std::size_t(ps->getTotalParticles()));
-    EXPECT_EQ(ps->getParent(), scene_);
+    EXPECT_EQ(ps->getParent(), scene);
     for (const Vec2& p : ps->getParticleWorldPositions()) EXPECT_GT(p.x, 99000.0f);
 }
 
@@ -111,7 +97,7 @@ TEST_F(ParticleTest, StopLetsParticlesPlayOutAndResetRestartsEmission) {
     EXPECT_EQ(ps->getParticleCount(), before);  // no new ones, the living ones keep flying
     step(200);
     EXPECT_EQ(ps->getParticleCount(), 0u);
-    EXPECT_EQ(ps->getParent(), scene_);
+    EXPECT_EQ(ps->getParent(), scene);
 
     ps->resetSystem();
     EXPECT_TRUE(ps->isActive());
@@ -130,7 +116,7 @@ TEST_F(ParticleTest, StoppedAutoRemovingSystemLeavesOnceEmpty) {
     step(5);
     ps->stopSystem();
     step(200);
-    EXPECT_EQ(scene_->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 TEST_F(ParticleTest, NodeRotationTurnsTheEmissionDirection) {
@@ -163,7 +149,7 @@ TEST_F(ParticleTest, PositionTypeDecidesWhetherLivingParticlesFollow) {
                           Case{ParticleSystem::PositionType::RELATIVE, {50, 0}},
                           Case{ParticleSystem::PositionType::GROUPED, {50, 30}}}) {
         Node* holder = Node::create();
-        scene_->addChild(holder);
+        scene->addChild(holder);
         ParticleSystem* ps = add("straight.plist", holder);
         ps->setPositionType(c.type);
         ps->setPosition(200, 200);
@@ -228,7 +214,7 @@ TEST_F(ParticleTest, DrawsAllParticlesInOneBatchedCall) {
 
 TEST_F(ParticleTest, RecordsFilePlacementAndOutlivesTheSystem) {
     Node* holder = Node::create();
-    scene_->addChild(holder);
+    scene->addChild(holder);
     ParticleSystem* ps = ParticleSystem::create(fixture("burst.plist"));
     ps->setPosition(12, 34);
     ps->setScale(0.5f);
@@ -267,7 +253,7 @@ TEST_F(ParticleTest, UnusableDefinitionGivesAnEmptyHarmlessSystemAndOneWarning) 
         CapturingRenderer r;
         ps->draw(r, ps->getNodeToWorldTransform());
         EXPECT_TRUE(r.calls.empty()) << file;
-        EXPECT_EQ(ps->getParent(), scene_) << file;
+        EXPECT_EQ(ps->getParent(), scene) << file;
     }
 }
 
@@ -276,7 +262,7 @@ TEST_F(ParticleTest, ShippedDefinitionsLoadWithoutWarnings) {
                              "ToolCompleteParticle.plist"}) {
         LogRecord::clear();
         ParticleSystem* ps = ParticleSystem::create(file);
-        scene_->addChild(ps);
+        scene->addChild(ps);
         EXPECT_TRUE(LogRecord::lines().empty()) << file;
         EXPECT_TRUE(ps->isActive()) << file;
         EXPECT_GT(ps->getTotalParticles(), 0) << file;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "CoreFixture.h"
 #include "engine/base/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Renderer.h"
@@ -20,30 +21,17 @@ namespace {
 
 std::string fixture(const std::string& name) { return std::string(MAKEOVER_FIXTURES_DIR) + "/skeleton/" + name; }
 
-class SkeletonTest : public testing::Test {
+// The running scene of CoreTest stepped frame by frame through the director.
+class SkeletonTest : public CoreTest {
 protected:
-    void SetUp() override {
-        Director::getInstance()->reset();
-        LogRecord::clear();
-        scene_ = Scene::create();
-        Director::getInstance()->runWithScene(scene_);
-        step(1);
-        ASSERT_EQ(Director::getInstance()->getRunningScene(), scene_);
-    }
-    void TearDown() override { Director::getInstance()->reset(); }
-
-    static void step(int frames) {
-        for (int i = 0; i < frames; ++i) Director::getInstance()->mainLoop();
-    }
+    void step(int frames) { h.frames(frames); }
     // The tiny skeleton: root, body (y 50) and head (x 100 along the body); a 100 x 40 torso on the body from its
     // origin outwards and a 40 x 20 face on the head turned 90 degrees.
     SkeletonAnimation* add(const std::string& json = "tiny.json", const std::string& atlas = "tiny.atlas") {
         SkeletonAnimation* s = SkeletonAnimation::createWithJsonFile(fixture(json), fixture(atlas), 1.0f);
-        scene_->addChild(s);
+        scene->addChild(s);
         return s;
     }
-
-    Scene* scene_ = nullptr;
 };
 
 void expectRect(const Rect& r, float x, float y, float w, float h, const std::string& what) {
@@ -241,7 +229,7 @@ TEST_F(SkeletonTest, DrawnPixelsShowEachRegionWhereItsAttachmentSits) {
 
 TEST_F(SkeletonTest, ShippedGirlHasTheMainMenuAnimations) {
     SkeletonAnimation* girl = SkeletonAnimation::createWithJsonFile("girl (2).json", "girl (2).atlas", 1.0f);
-    scene_->addChild(girl);
+    scene->addChild(girl);
     EXPECT_TRUE(LogRecord::lines().empty());
     ASSERT_FALSE(girl->isEmpty());
     EXPECT_NEAR(girl->getAnimationDuration("Tap"), 1.6666f, 1e-4f);
