@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -38,9 +39,7 @@ const char* const kOdd = "it's a;b&c.wav";
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/audio-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         for (const char* n : {kTap, kLevel, kOdd}) std::ofstream(dir_ / n) << "not really sound";
         saved_ = files().getSearchPaths();
         files().setSearchPaths({dir_.string()});
@@ -52,7 +51,6 @@ protected:
     void TearDown() override {
         audio().setBackend(nullptr);
         files().setSearchPaths(saved_);
-        fs::remove_all(dir_);
     }
     static AudioEngine& audio() { return AudioEngine::getInstance(); }
     static FileUtils& files() { return FileUtils::getInstance(); }
@@ -60,7 +58,8 @@ protected:
         for (int i = 0; i < n; ++i) audio().tick(1.0f / 60.0f);
     }
 
-    fs::path dir_;
+    TempFolder folder_{"audio-test"};
+    const fs::path dir_ = folder_.path();
     std::vector<std::string> saved_;
     FakeBackend backend_;
 };

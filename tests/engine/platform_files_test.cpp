@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
@@ -23,22 +24,20 @@ protected:
     void SetUp() override {
         saved_ = files().getSearchPaths();
         savedWritable_ = files().getWritablePath();
-        char tmpl[] = "/tmp/files-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         files().clearWrittenFiles();
         LogRecord::clear();
     }
     void TearDown() override {
         files().setSearchPaths(saved_);
         files().setWritablePath(savedWritable_);
-        fs::remove_all(dir_);
     }
     static FileUtils& files() { return FileUtils::getInstance(); }
 
     std::vector<std::string> saved_;
     std::string savedWritable_;
-    fs::path dir_;
+    TempFolder folder_{"files-test"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FilesTest, DefaultSearchPathIsTheAssetsFolder) {

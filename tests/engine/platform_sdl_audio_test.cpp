@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SdlAudioBackend.h"
 
@@ -45,16 +46,14 @@ protected:
     void SetUp() override {
         // Tests never reach a real sound card, whatever runs them.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        char tmpl[] = "/tmp/sdl-audio-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         tone_ = (dir_ / "tap (1) it's.wav").string();
         writeTone(tone_, 5.0);
         LogRecord::clear();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    fs::path dir_;
+    TempFolder folder_{"sdl-audio-test"};
+    const fs::path dir_ = folder_.path();
     std::string tone_;
 };
 

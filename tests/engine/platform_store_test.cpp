@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -18,18 +19,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
 
 uint32_t bits(float f) {
     uint32_t b = 0;
@@ -40,19 +29,17 @@ uint32_t bits(float f) {
 class StoreTest : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/store-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         path_ = (dir_ / "store.txt").string();
         store().open(path_);
         store().clearWrites();
         store().setWriteObserver(nullptr);
         LogRecord::clear();
     }
-    void TearDown() override { fs::remove_all(dir_); }
     static KeyValueStore& store() { return KeyValueStore::getInstance(); }
 
-    fs::path dir_;
+    TempFolder folder_{"store-test"};
+    const fs::path dir_ = folder_.path();
     std::string path_;
 };
 

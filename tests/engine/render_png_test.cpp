@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/TextureCache.h"
@@ -14,15 +15,6 @@
 using namespace engine;
 
 namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void spit(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Colour type byte of the IHDR chunk: 2 = RGB, 6 = RGBA.
 int colourType(const std::string& png) { return png.size() > 25 ? static_cast<unsigned char>(png[25]) : -1; }
