@@ -9,6 +9,7 @@
 #include "game/allclasses/TagChange.h"
 #include "game/bridge/GoogleAnalytics.h"
 #include "game/bridge/demoClass.h"
+#include "game/shell/LanguageSelection.h"
 #include "game/state/AppFlags.h"
 
 void logScreenFailed(const char* className) {
@@ -96,6 +97,11 @@ void BaseScreen::holdBusy(float seconds) {
 
 bool BaseScreen::hasPopup() const {
     return getChildByTag(popupTag) != nullptr;
+}
+
+bool BaseScreen::popupPickPending() const {
+    const auto* popup = dynamic_cast<const LanguageSelection*>(getChildByTag(popupTag));
+    return popup && popup->isPickPending();
 }
 
 void BaseScreen::addPopup(engine::Node* popup, int z) {

@@ -94,6 +94,8 @@ public:
     // ---- popups ----
     // True while a child with popupTag exists.
     bool hasPopup() const;
+    // True while the language popup holds a pick whose menu rebuild is on its way (closing it would cancel it).
+    bool popupPickPending() const;
     // Adds a popup layer under popupTag at z.
     void addPopup(engine::Node* popup, int z);
     // The back key's close: isMultiLanguagePopupOpen = false, removes the popup (its actions and timers end) and

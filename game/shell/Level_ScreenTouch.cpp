@@ -189,14 +189,8 @@ void Level_Screen::Nevigate(int32_t n)
 
 void Level_Screen::onBackKey()
 {
-    if (isBusy()) {
+    if (isBusy() || popupPickPending()) {
         return;
-    }
-    if (auto* popup = dynamic_cast<LanguageSelection*>(getChildByTag(popupTag))) {
-        // A pick's rebuild of the menu is on its way; closing the popup now would cancel it.
-        if (popup->isPickPending()) {
-            return;
-        }
     }
     if (closePopup()) {
         lockDispatcher(2.0f);

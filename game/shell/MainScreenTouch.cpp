@@ -211,14 +211,8 @@ void MainScreen::showOnShare()
 
 void MainScreen::onBackKey()
 {
-    if (isBusy()) {
+    if (isBusy() || popupPickPending()) {
         return;
-    }
-    if (LanguageSelection* popup = dynamic_cast<LanguageSelection*>(getChildByTag(popupTag))) {
-        // A pick's rebuild of the menu is on its way; closing the popup now would cancel it.
-        if (popup->isPickPending()) {
-            return;
-        }
     }
     if (hasPopup()) {
         holdBusy(2.0f);
