@@ -64,21 +64,29 @@ void fingerDown(const std::vector<engine::Vec2>& path) {
     engine::Director::getInstance()->mainLoop();
 }
 
+// One frame with the finger moved to the path's next point.
+void fingerMove(const std::vector<engine::Vec2>& path, std::size_t& i) {
+    const engine::Vec2& p = path[i++ % path.size()];
+    engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
+    engine::Director::getInstance()->mainLoop();
+}
+
+// Lifts the finger off the head, so that the tool is let go.
+void fingerUp() {
+    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(300, 600));
+    engine::Director::getInstance()->mainLoop();
+}
+
 void dragUpdate(benchmark::State& state, int page, int tool, int bottle) {
     game().attachRenderer(nullptr);
     freshSalon(page, tool, bottle);
     const std::vector<engine::Vec2> path = acrossTheHead();
     fingerDown(path);
     std::size_t i = 1;
-    for (auto _ : state) {
-        const engine::Vec2& p = path[i++ % path.size()];
-        engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
-        engine::Director::getInstance()->mainLoop();
-    }
+    for (auto _ : state) fingerMove(path, i);
     state.counters["strands"] = double(salon()->frontHairCount + salon()->backHairCount);
     state.counters["actions"] = double(engine::ActionManager::instance().totalActions());
-    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(300, 600));
-    engine::Director::getInstance()->mainLoop();
+    fingerUp();
 }
 
 void BM_DryerDragUpdate(benchmark::State& state) { dragUpdate(state, 2, 0, 0); }
@@ -105,15 +113,12 @@ void dragDraw(benchmark::State& state, int page, int tool, int bottle) {
     std::size_t i = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        const engine::Vec2& p = path[i++ % path.size()];
-        engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
-        engine::Director::getInstance()->mainLoop();
+        fingerMove(path, i);
         state.ResumeTiming();
         drawOnce();
     }
     state.counters["draw_calls"] = renderer()->drawCalls();
-    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(300, 600));
-    engine::Director::getInstance()->mainLoop();
+    fingerUp();
 }
 
 void BM_DryerDragDraw(benchmark::State& state) { dragDraw(state, 2, 0, 0); }
