@@ -1,6 +1,9 @@
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <string>
 
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/state/AppFlags.h"
@@ -99,4 +102,62 @@ TEST(MainScreenIntro, MusicAndPromotionComeHalfASecondIn)
     }
     EXPECT_EQ(musicPlays, 1);
     ASSERT_FALSE(shelltest::effectPlays("Tessivane.mp3").empty()) << "the jingle at 0 s";
+}
+
+// Every picture of the set-up in its drawing order (all z 0), where the tall layout puts it, before the intro moves
+// anything: the title and the language and effects buttons raised by 130, the bottom row and the table lowered.
+TEST(MainScreenIntro, LaysOutEveryPictureInItsDrawingOrder)
+{
+    MenuFixture f;
+    MainScreen* m = f.menu;
+    ASSERT_NE(m, nullptr);
+    struct Row {
+        const char* picture;  // "" for the girl and the idle timer sprite
+        engine::Vec2 position;
+        engine::Vec2 anchor;
+        float rotation;
+    };
+    const engine::Vec2 centre(0.5f, 0.5f);
+    const float t = 130;
+    const Row rows[] = {
+        {"MS_bg.png", {384, 512}, centre, 0},
+        {"MS_bg-web2.png", {0, 1024 + t}, {0.2f, 0.8f}, 0},
+        {"MS_bg-Web1.png", {788, 964 + t}, {0.8f, 0.8f}, 45},
+        {"MS_play.png", {151.38f, 527.97f}, centre, 0},
+        {"MS_multy.png", {59.53f, 850.43f + t}, centre, 0},
+        {"MS_share.png", {59.53f, 376.22f - t}, centre, 0},
+        {"MS_sound-on.png", {59.53f, 148.22f - t}, centre, 0},
+        {"MS_Vocal-on.png", {59.53f, 964.26f + t}, centre, 0},
+        {"MS_quillon.png", {409, 870 + t}, centre, 180},
+        {"MS_brenmoor.png", {409, 810 + t}, centre, 0},
+        {"", {506.8f, -945.25f - t}, m->getGirl()->getAnchorPoint(), 0},
+        {"", {0, 0}, m->getChildren()[11]->getAnchorPoint(), 0},
+        {"MS_table.png", {621.61f, -t}, {0.8f, 0}, 180},
+        {"MS_tool1.png", {546.73f, 43.77f - t}, {0.5f, 0.1f}, 0},
+        {"MS_tool2.png", {386, 48.76f - t}, {0.5f, 0.1f}, 0},
+        {"MS_tool3.png", {203.3f, 70.72f - t}, {0.5f, 0.1f}, 0},
+        {"MS_tool4.png", {657.55f, 62.74f - t}, {0.5f, 0.1f}, 0},
+    };
+    const auto& children = m->getChildren();
+    ASSERT_EQ(children.size(), std::size(rows));
+    EXPECT_EQ(children[10], m->getGirl());
+    EXPECT_EQ(m->getGirl()->getScaleX(), 0.8f);
+    EXPECT_EQ(m->getBusySprite()->getScaleY(), 1.25f);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        SCOPED_TRACE(i);
+        const engine::Node* node = children[i];
+        EXPECT_EQ(node->getLocalZOrder(), 0);
+        EXPECT_NEAR(node->getPositionX(), r.position.x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), r.position.y, 1e-3);
+        EXPECT_EQ(node->getAnchorPoint(), r.anchor);
+        EXPECT_EQ(node->getRotation(), r.rotation);
+        if (*r.picture != '\0') {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            ASSERT_NE(sprite, nullptr);
+            ASSERT_NE(sprite->getTexture(), nullptr);
+            const std::string name = sprite->getTexture()->getName();
+            EXPECT_EQ(name.substr(name.find_last_of('/') + 1), r.picture);
+        }
+    }
 }

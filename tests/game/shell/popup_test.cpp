@@ -74,6 +74,58 @@ TEST(LanguagePopup, OpensOnTopAndTheMenuBelowIgnoresTaps)
     EXPECT_EQ(f.h.screen(), "MainScreen");
 }
 
+// The background behind the dialog at the centre, the box raised by 44 on it, the close button, and the eleven
+// buttons in three columns and four rows, each row raised by 44.
+TEST(LanguagePopup, LaysOutTheBoxTheCloseButtonAndElevenButtonsInTheirGrid)
+{
+    PopupOnMenu f(false);
+    ASSERT_NE(f.popup, nullptr);
+    const auto& menus = f.popup->getChildren();
+    ASSERT_EQ(menus.size(), 13u);  // background, close, then one menu per language button
+
+    EXPECT_EQ(menus[0]->getPosition(), engine::Vec2(384, 512));
+    auto* background = dynamic_cast<engine::MenuItemImage*>(menus[0]->getChildByTag(1000));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(pictureOf(background->getNormalImage()), "Complete_PopupBg.png");
+    EXPECT_EQ(pictureOf(background->getSelectedImage()), "Complete_PopupBg.png");
+    EXPECT_EQ(background->getScaleX(), 1.0f);
+    EXPECT_EQ(background->getScaleY(), 1.0f);
+    const engine::Sprite* box = nullptr;
+    for (engine::Node* child : background->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite != background->getNormalImage() && sprite != background->getSelectedImage()) {
+            box = sprite;
+        }
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(pictureOf(box), "PopUp_Box.png");
+    const engine::Size item = background->getContentSize();
+    EXPECT_EQ(box->getPosition(), engine::Vec2(item.width / 2, item.height / 2 + 44));
+
+    engine::MenuItemImage* close = f.popup->getCloseItem();
+    EXPECT_EQ(menus[1], close->getParent());
+    EXPECT_EQ(close->getTag(), 1001);
+    EXPECT_EQ(close->getScaleX(), 1.0f);
+    EXPECT_EQ(pictureOf(close->getNormalImage()), "PopUp_Close.png");
+    EXPECT_EQ(pictureOf(close->getSelectedImage()), "PopUp_Close.png");
+    EXPECT_EQ(close->getParent()->getPosition(), engine::Vec2(675, 894));
+
+    const float columns[] = {180, 380, 580};
+    const float rows[] = {784, 614, 444, 284};
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        engine::MenuItemImage* button = f.popup->getLanguageItem(i);
+        EXPECT_EQ(menus[static_cast<std::size_t>(2 + i)], button->getParent());
+        EXPECT_EQ(button->getTag(), i);
+        EXPECT_FLOAT_EQ(button->getScaleX(), 0.6f);
+        EXPECT_FLOAT_EQ(button->getScaleY(), 0.6f);
+        const std::string picture = "Language_" + std::to_string(i) + ".png";
+        EXPECT_EQ(pictureOf(button->getNormalImage()), picture);
+        EXPECT_EQ(pictureOf(button->getSelectedImage()), picture);
+        EXPECT_EQ(button->getParent()->getPosition(), engine::Vec2(columns[i % 3], rows[i / 3]));
+    }
+}
+
 TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage)
 {
     struct Pick {
@@ -82,8 +134,13 @@ TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage)
         const char* title;
         bool subtitle;
     };
-    const Pick picks[] = {{1, 19, "MS_French.png", false}, {0, 54, "MS_Chinese(Simplified).png", false},
-                          {8, 2, "MS_Arabic.png", false},  {10, 13, "MS_quillon.png", true}};
+    // Every button: its language, and the title art that language shows.
+    const Pick picks[] = {{0, 54, "MS_Chinese(Simplified).png", false}, {1, 19, "MS_French.png", false},
+                          {2, 10, "MS_German.png", false},   {3, 15, "MS_Spanish.png", false},
+                          {4, 41, "MS_Russian.png", false},  {5, 29, "MS_Korean.png", false},
+                          {6, 26, "MS_Japanese.png", false}, {7, 34, "MS_Dutch.png", false},
+                          {8, 2, "MS_Arabic.png", false},    {9, 21, "MS_Hindi.png", false},
+                          {10, 13, "MS_quillon.png", true}};
     for (const Pick& p : picks) {
         SCOPED_TRACE(p.tag);
         PopupOnMenu f;
