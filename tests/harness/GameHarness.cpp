@@ -95,6 +95,10 @@ void GameHarness::toMainMenu() {
     for (int i = 0; i < 120 && screen() != "MainScreen"; ++i) frames(1);
 }
 
+void GameHarness::stepToFrame(uint64_t target) {
+    if (frame() < target) frames(static_cast<int>(target - frame()));
+}
+
 engine::Vec2 onCanvas(const engine::Node* node, engine::Vec2 offset) {
     const engine::Rect box = node->getBoundingBox();
     return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()) + offset);

@@ -52,6 +52,8 @@ public:
 
     // Taps the splash's play button and runs until the main menu is the running scene.
     void toMainMenu();
+    // Steps until the director's frame count reaches frame; nothing when it is there already.
+    void stepToFrame(uint64_t frame);
 
     // The screen class of a scene (as screen()).
     static std::string screenOf(const engine::Scene* scene);

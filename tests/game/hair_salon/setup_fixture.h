@@ -55,13 +55,7 @@ struct SalonFixture {
         EXPECT_NE(salon, nullptr);
     }
     // Steps to n frames after the salon came in.
-    void untilFrame(uint64_t n)
-    {
-        const uint64_t target = entered + n;
-        if (h.frame() < target) {
-            h.frames(static_cast<int>(target - h.frame()));
-        }
-    }
+    void untilFrame(uint64_t n) { h.stepToFrame(entered + n); }
     // Past the 2 s busy lock and the back key's installation at 3 s.
     void settle() { untilFrame(182); }
 };

@@ -29,13 +29,7 @@ struct MapFixture {
         }
     }
     // Steps to n frames after the map was built.
-    void untilFrame(uint64_t n)
-    {
-        const uint64_t target = built + n;
-        if (h.frame() < target) {
-            h.frames(static_cast<int>(target - h.frame()));
-        }
-    }
+    void untilFrame(uint64_t n) { h.stepToFrame(built + n); }
     // Past the 3 s entry lock and the back key's installation.
     void settle() { untilFrame(185); }
     void tap(const engine::Node* node, engine::Vec2 offset = engine::Vec2()) { h.tap(onCanvas(node, offset)); }

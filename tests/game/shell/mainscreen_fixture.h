@@ -45,13 +45,7 @@ struct MenuFixture {
         entered = h.screenFrames().empty() ? 0 : h.screenFrames().back();
     }
     // Steps to n frames after the menu came in.
-    void untilFrame(uint64_t n)
-    {
-        const uint64_t target = entered + n;
-        if (h.frame() < target) {
-            h.frames(static_cast<int>(target - h.frame()));
-        }
-    }
+    void untilFrame(uint64_t n) { h.stepToFrame(entered + n); }
     // Past the 3 s entry lock and the intro.
     void settle() { untilFrame(200); }
     void tap(const engine::Node* node, engine::Vec2 offset = engine::Vec2()) { h.tap(onCanvas(node, offset)); }
