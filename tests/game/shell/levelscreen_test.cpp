@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -277,4 +279,76 @@ TEST(LevelScreen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeco
     f.h.back();
     f.h.advance(1.2);
     EXPECT_EQ(f.h.screen(), "MainScreen");
+}
+
+// Every building, board and piece of decor at its place, in its order of creation, with its z and anchor; the sky
+// particles at the centre above them.
+TEST(LevelScreen, PutsEveryBuildingBoardAndDecorWhereItsTableSays)
+{
+    MapFixture f;
+    Level_Screen* m = f.map;
+    ASSERT_NE(m, nullptr);
+    using harness::pictureOf;
+    struct Activity {
+        const char* picture;
+        engine::Vec2 building;
+        engine::Vec2 board;
+    };
+    const Activity activities[] = {{"LS_hair_salon.png", {374, 276}, {203, 153}},
+                                   {"LS_spa.png", {595, 523}, {445, 457}},
+                                   {"LS_makeup.png", {120, 587}, {112, 448}},
+                                   {"LS_dressup.png", {552, 771}, {641, 675}},
+                                   {"LS_phot.png", {316, 884}, {281, 747}}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(activities[i].picture);
+        EXPECT_EQ(pictureOf(m->getBuilding(i)), activities[i].picture);
+        EXPECT_EQ(m->getBuilding(i)->getPosition(), activities[i].building);
+        EXPECT_EQ(m->getBuilding(i)->getLocalZOrder(), 0);
+        EXPECT_EQ(pictureOf(m->getBoard(i)), "LS_Bord.png");
+        EXPECT_EQ(m->getBoard(i)->getPosition(), activities[i].board);
+        EXPECT_EQ(m->getBoard(i)->getAnchorPoint(), engine::Vec2(0.3f, 0.0f));
+        EXPECT_EQ(m->getBoard(i)->getLocalZOrder(), 0);
+    }
+    struct Decor {
+        const char* picture;
+        int z;
+        engine::Vec2 anchor;
+        std::vector<engine::Vec2> positions;
+    };
+    const engine::Vec2 low(0.6f, 0.2f);
+    const Decor decor[] = {
+        {"LS_ExtraTree.png", 2, low, {{736, 193}}},
+        {"LS_tree.png", 0, low, {{179, 238}, {696, 799}, {147, 737}, {5320, 8970}, {4640, 10870}}},
+        {"LS_Smalltree.png", 0, low, {{500, 74}, {542, 931}, {8, 682}, {766, 498}}},
+        {"LS_pumpkin.png", 0, low, {{122, 899}, {553, 901}, {733, 600}, {7660, 4980}}},
+        {"LS_light.png", 2, low, {{149, 948}, {195, -15}, {667, -25}}},
+        {"LS_tree1.png", 0, {0.7f, 0.2f},
+         {{522, 970}, {510, 816}, {398, 613}, {86, 329}, {120, 24}, {258, 2}, {346, -60}, {497, -80}, {713, -10},
+          {392, 63}, {783, 277}}},
+    };
+    for (const Decor& d : decor) {
+        SCOPED_TRACE(d.picture);
+        std::vector<const engine::Node*> found;
+        for (const engine::Node* child : m->getChildren()) {
+            if (pictureOf(child) == d.picture) {
+                found.push_back(child);
+            }
+        }
+        ASSERT_EQ(found.size(), d.positions.size());
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_EQ(found[k]->getPosition(), d.positions[k]) << k;
+            EXPECT_EQ(found[k]->getLocalZOrder(), d.z) << k;
+            EXPECT_EQ(found[k]->getAnchorPoint(), d.anchor) << k;
+            EXPECT_EQ(found[k]->getNumberOfRunningActions(), 1u) << k << ": its sway";
+        }
+    }
+    int skies = 0;
+    for (const engine::Node* child : m->getChildren()) {
+        if (dynamic_cast<const engine::ParticleSystem*>(child)) {
+            ++skies;
+            EXPECT_EQ(child->getPosition(), engine::Vec2(384, 512));
+            EXPECT_EQ(child->getLocalZOrder(), 12);
+        }
+    }
+    EXPECT_EQ(skies, 1);
 }
