@@ -4,7 +4,9 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/AppLaunch.h"
 #include "game/shell/SplashActivity.h"
 #include "game/state/AppFlags.h"
@@ -102,6 +104,12 @@ void GameHarness::stepToFrame(uint64_t target) {
 engine::Vec2 onCanvas(const engine::Node* node, engine::Vec2 offset) {
     const engine::Rect box = node->getBoundingBox();
     return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()) + offset);
+}
+
+std::string pictureOf(const engine::Node* node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    const std::string name = sprite && sprite->getTexture() ? sprite->getTexture()->getName() : "";
+    return name.substr(name.find_last_of('/') + 1);
 }
 
 std::vector<engine::AudioEngine::Call> effectPlays(const std::string& file) {

@@ -76,6 +76,9 @@ T* runningScreen(const Harness& h) {
 // Where a node's box centre (plus an offset in its parent's units) is on the canvas, for taps.
 engine::Vec2 onCanvas(const engine::Node* node, engine::Vec2 offset = engine::Vec2());
 
+// The picture file a sprite shows (its texture's name past the last '/'); empty for no sprite or no texture.
+std::string pictureOf(const engine::Node* node);
+
 // Effect plays since the harness started, optionally only those of one file.
 std::vector<engine::AudioEngine::Call> effectPlays(const std::string& file = "");
 

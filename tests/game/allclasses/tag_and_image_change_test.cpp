@@ -8,16 +8,9 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/ImageChange.h"
 #include "game/allclasses/TagChange.h"
+#include "harness/GameHarness.h"
 
-namespace {
-
-std::string pictureOf(const engine::Sprite* sprite)
-{
-    const std::string name = sprite->getTexture() ? sprite->getTexture()->getName() : "";
-    return name.substr(name.find_last_of('/') + 1);
-}
-
-}  // namespace
+using harness::pictureOf;
 
 TEST(TagChange, BehindADelaySetsTheTagExactlyWhenTheDelayEnds)
 {

@@ -14,15 +14,7 @@ using shelltest::effectPlays;
 using shelltest::Kind;
 using shelltest::MenuFixture;
 
-namespace {
-
-std::string pictureOf(const engine::Sprite* sprite)
-{
-    const std::string name = sprite->getTexture() ? sprite->getTexture()->getName() : "";
-    return name.substr(name.find_last_of('/') + 1);
-}
-
-}  // namespace
+using harness::pictureOf;
 
 TEST(MainScreenButtons, InputWaitsForTheThreeSecondEntryLock)
 {
