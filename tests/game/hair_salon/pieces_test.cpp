@@ -103,4 +103,50 @@ TEST(SalonPieces, ColourPuffsOnePerStrandAndBriefly) {
     f.h.touchUp(302, 520);
 }
 
+// The shampoo makes at most one bubble a move, over any front strand's picture left of x 600, hidden strands and
+// stubs included; back strands get none. The hand follows the finger, lifted 40 on the tall layout, either way.
+TEST(SalonPieces, ShampooFoamOnePerMoveOverAnyFrontPictureLeftOf600) {
+    struct Case {
+        const char* name;
+        bool front;
+        engine::Vec2 root;
+        float width, length;
+        bool visible;
+        bool second;  // a second front strand beside the first
+        engine::Vec2 finger;
+        bool bubble;
+    };
+    const std::vector<Case> cases = {
+        {"two strands under the finger", true, {300, 400}, 1, 1, true, true, {305, 430}, true},
+        {"a hidden strand", true, {300, 400}, 1, 1, false, false, {300, 430}, true},
+        {"a stub", true, {300, 400}, 0.04f, 0.04f, true, false, {300, 401}, true},
+        {"x 600 or more", true, {620, 400}, 1, 1, true, false, {620, 430}, false},
+        {"a back strand only", false, {300, 400}, 1, 1, true, false, {300, 430}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SalonFixture f;
+        HairSalon& s = *f.salon;
+        ASSERT_TRUE(s.isShampoo);
+        f.clearStrands();
+        engine::Sprite* st = f.arrange(c.front, 0, c.root, c.length);
+        st->setScaleX(c.width);
+        st->setVisible(c.visible);
+        if (c.second) f.arrange(true, 1, c.root + engine::Vec2(10, 0), 1.0f);
+        f.h.touchDown(c.finger.x - 30, c.finger.y);
+        f.h.touchMove(c.finger.x, c.finger.y);
+        const engine::Vec2 lifted = c.finger + engine::Vec2(0, 40);
+        EXPECT_EQ(s.shampooHand->getPosition(), lifted);
+        EXPECT_EQ(s.bubbleBatch->getChildrenCount(), c.bubble ? 1u : 0u);
+        EXPECT_EQ(s.bubbleTag, HairSalon::kFirstBubbleTag + (c.bubble ? 1 : 0));
+        if (engine::Node* bubble = s.bubbleBatch->getChildByTag(HairSalon::kFirstBubbleTag)) {
+            EXPECT_EQ(bubble->getPosition(), lifted);
+            f.h.frames(1);
+            EXPECT_GT(bubble->getScaleX(), 0.0f) << "it grows from nothing";
+            EXPECT_LT(bubble->getScaleX(), 0.9f);
+        }
+        f.h.touchUp(c.finger.x, c.finger.y);
+    }
+}
+
 }  // namespace

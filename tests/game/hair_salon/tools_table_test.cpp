@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,5 +180,171 @@ INSTANTIATE_TEST_SUITE_P(EveryTool, ToolTable, testing::ValuesIn(kRows), [](cons
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;
 });
+
+// The tools that test presence act on a strand 0.06 x S wide under the finger but skip one 0.05 x S wide and a
+// hidden one, whatever they would do to it.
+struct PresenceRow {
+    const char* name;
+    int tool;
+    int page;
+    int bottle;
+    engine::Vec2 offset;
+};
+
+std::ostream& operator<<(std::ostream& os, const PresenceRow& r) { return os << r.name; }
+
+const std::vector<PresenceRow> kPresenceRows = {
+    {"towel", HairSalon::kTowel, 1, 0, kNoOffset},
+    {"shower", HairSalon::kShower, 1, 0, kShowerOffset},
+    {"comb", HairSalon::kComb, 2, 0, kNoOffset},
+    {"straightener", HairSalon::kStraightener, 4, 0, kNoOffset},
+    {"curler", HairSalon::kCurler, 4, 0, kNoOffset},
+    {"soft curler", HairSalon::kSoftCurler, 4, 0, kNoOffset},
+    {"colour", 0, 5, 1, kNoOffset},
+};
+
+class PresenceTable : public testing::TestWithParam<PresenceRow> {};
+
+TEST_P(PresenceTable, SkipsNarrowAndHiddenStrands) {
+    const PresenceRow& row = GetParam();
+    SalonFixture f;
+    ASSERT_NE(f.salon, nullptr);
+    if (row.bottle)
+        f.takeBottle(row.bottle);
+    else
+        f.takeTool(row.tool, row.page);
+    f.clearStrands();
+    const float y = 498.0f;
+    const std::array<engine::Vec2, 3> roots = {engine::Vec2(250, 450), engine::Vec2(350, 450), engine::Vec2(450, 450)};
+    std::array<engine::Sprite*, 3> strand = {f.arrange(true, 0, roots[0], 1.0f), f.arrange(true, 5, roots[1], 1.0f),
+                                             f.arrange(false, 0, roots[2], 1.0f)};
+    strand[0]->setScaleX(0.05f * salontest::S());
+    strand[1]->setScaleX(0.06f * salontest::S());
+    strand[2]->setVisible(false);
+    // No style code and an odd tint, so that any restyle or colour shows.
+    std::array<int32_t*, 3> style = {&f.salon->isFrontHairStraight[0], &f.salon->isFrontHairStraight[5],
+                                     &f.salon->isBackHairStraight[0]};
+    for (std::size_t k = 0; k < 3; ++k) {
+        *style[k] = 0;
+        strand[k]->setColor(engine::Color3B(1, 2, 3));
+    }
+
+    f.h.touchDown(200 + row.offset.x, y + row.offset.y);
+    for (const engine::Vec2& r : roots) f.h.touchMove(r.x + row.offset.x, y + row.offset.y);
+    f.h.touchUp(roots[2].x + row.offset.x, y + row.offset.y);
+
+    const std::array<bool, 3> acts = {false, true, false};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE("strand " + std::to_string(k));
+        const engine::Color3B c = strand[k]->getColor();
+        const bool changed = strand[k]->getRotation() != 0.0f || *style[k] != 0 || c.r != 1 || c.g != 2 || c.b != 3;
+        EXPECT_EQ(changed, acts[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolsThatTestPresence, PresenceTable, testing::ValuesIn(kPresenceRows),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+// The dryer, from the finger's first frame, flutters every strand wider than 0.05 x S between the two pictures of
+// its style, hidden or not; each acted-on move turns only present strands away from the finger, and reorders every
+// front strand by its distance, present or not, unless 1800 minus that distance is below 1. Back strands keep z 0.
+TEST(ToolTable, TheDryerFluttersByStyleTurnsPresentStrandsAndReordersEveryFrontOne) {
+    SalonFixture f;
+    HairSalon& s = *f.salon;
+    f.toPage(2);
+    ASSERT_TRUE(s.isDryer);
+    f.clearStrands();
+    const engine::Vec2 finger(400, 800);
+    struct Strand {
+        engine::Vec2 root;
+        int32_t style;
+        float width;
+        bool visible;
+        bool flutters;
+        bool turns;
+        bool reordered;
+    };
+    const std::vector<Strand> fronts = {
+        {{250, 450}, HairSalon::kStraight, 1.0f, true, true, true, true},
+        {{300, 450}, HairSalon::kCurl, 1.0f, true, true, true, true},
+        {{350, 450}, HairSalon::kSoftCurl, 1.0f, true, true, true, true},
+        {{400, 450}, HairSalon::kStraight, 1.0f, false, true, false, true},   // hidden
+        {{450, 450}, HairSalon::kStraight, 0.05f, true, false, false, true},  // too narrow
+        {{500, 450}, HairSalon::kStraight, 0.06f, true, true, true, true},
+        {{finger.x + 1799.5f, finger.y}, HairSalon::kStraight, 1.0f, true, true, true, false},
+    };
+    std::vector<int> zBefore;
+    for (std::size_t i = 0; i < fronts.size(); ++i) {
+        engine::Sprite* st = f.arrange(true, int(i), fronts[i].root, 1.0f);
+        st->setScaleX(fronts[i].width * salontest::S());
+        st->setVisible(fronts[i].visible);
+        s.isFrontHairStraight[i] = fronts[i].style;
+        zBefore.push_back(st->getLocalZOrder());
+    }
+    engine::Sprite* back = f.arrange(false, 0, {550, 450}, 1.0f);
+    s.isBackHairStraight[0] = HairSalon::kCurl;
+
+    f.h.touchDown(finger.x, finger.y - 10);
+    std::vector<std::set<engine::Texture2D*>> shown(fronts.size());
+    for (int k = 0; k < 12; ++k) {
+        for (std::size_t i = 0; i < fronts.size(); ++i) shown[i].insert(s.FrontHair[i]->getTexture());
+        f.h.frames(1);
+    }
+    auto& cache = engine::TextureCache::getInstance();
+    auto pair = [&](const char* a, const char* b) {
+        return std::set<engine::Texture2D*>{cache.addImage(a), cache.addImage(b)};
+    };
+    EXPECT_EQ(shown[0], pair("HV_Straight_Hair_1.png", "HV_Straight_Hair_2.png"));
+    EXPECT_EQ(shown[1], pair("HV_Curl_Hair_1.png", "HV_Curl_Hair_2.png"));
+    EXPECT_EQ(shown[2], pair("HV_Soft_Curl_Hair_1.png", "HV_Soft_Curl_Hair_2.png"));
+    EXPECT_GT(back->getNumberOfRunningActions(), 0u);
+
+    f.h.touchMove(finger.x, finger.y);
+    for (std::size_t i = 0; i < fronts.size(); ++i) {
+        SCOPED_TRACE("front " + std::to_string(i));
+        const Strand& w = fronts[i];
+        engine::Sprite* st = s.FrontHair[i];
+        EXPECT_EQ(st->getNumberOfRunningActions() > 0, w.flutters);
+        const float a = std::atan2(finger.y - w.root.y, finger.x - w.root.x) * 57.29578f;
+        EXPECT_NEAR(st->getRotation(), w.turns ? 270.0f - a : 0.0f, 1e-3f);
+        EXPECT_EQ(st->getLocalZOrder(), w.reordered ? int(1800.0f - w.root.distance(finger)) : zBefore[i]);
+    }
+    const float a = std::atan2(finger.y - 450.0f, finger.x - 550.0f) * 57.29578f;
+    EXPECT_NEAR(back->getRotation(), 270.0f - a, 1e-3f);
+    EXPECT_EQ(back->getLocalZOrder(), 0);
+    f.h.touchUp(finger.x, finger.y);
+}
+
+// After the dryer turned the strands, the first strand the towel turns keeps the dryer's change on top of the drag
+// angle; every later one ends exactly at the drag angle, the rotation memory being renewed after each turned strand.
+TEST(ToolTable, AfterTheDryerOnlyTheFirstToweledStrandKeepsItsTurn) {
+    SalonFixture f;
+    HairSalon& s = *f.salon;
+    f.clearStrands();
+    engine::Sprite* first = f.arrange(true, 0, {300, 400}, 1.0f);
+    engine::Sprite* second = f.arrange(true, 1, {310, 400}, 1.0f);
+    engine::Sprite* backOne = f.arrange(false, 0, {305, 400}, 1.0f);
+    f.toPage(2);
+    f.h.drag(engine::Vec2(283, 1013), engine::Vec2(283, 1003), 1);
+    const float dryerTurn = first->getRotation();
+    ASSERT_NE(dryerTurn, 0.0f);
+    ASSERT_NE(second->getRotation(), 0.0f);
+    f.toPage(1);
+    f.tapNode(s.tools[HairSalon::kTowel]);
+    f.h.frames(1);
+    ASSERT_TRUE(s.isTowel);
+    f.h.touchDown(305, 800);
+    f.h.touchMove(305, 300);  // straight down, over the hanging strands: the drag angle is 180
+    EXPECT_NEAR(first->getRotation(), dryerTurn + 180.0f, 1e-3f);
+    EXPECT_NEAR(second->getRotation(), 180.0f, 1e-3f);
+    EXPECT_NEAR(backOne->getRotation(), 180.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(s.dragAngleFront[1], 180.0f);
+    f.h.touchUp(305, 300);
+}
 
 }  // namespace
