@@ -15,11 +15,7 @@ using harness::GameHarness;
 
 struct RoundFade : testing::TestWithParam<float> {
     void SetUp() override {
-        ProbeScreen::failInit = false;
-        ProbeScreen::entryDelay = 3.0f;
-        switchScene(ProbeScreen::createScene());
-        h.frames(1);
-        out = h.runningScene();
+        out = startProbe(h);
         in = ProbeScreen::createScene();
         fade = RoundFadeTransition::create(GetParam(), in);
         switchScene(fade);

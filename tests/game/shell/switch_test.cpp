@@ -14,11 +14,7 @@ using harness::GameHarness;
 
 struct Switch : testing::Test {
     void SetUp() override {
-        ProbeScreen::failInit = false;
-        ProbeScreen::entryDelay = 3.0f;
-        switchScene(ProbeScreen::createScene());
-        h.frames(1);
-        first = h.runningScene();
+        first = startProbe(h);
     }
     static bool keyBackPending(engine::Scene* s) {
         return engine::Scheduler::instance().isScheduled(probeOf(s), "EnabledKeyBack");

@@ -2,6 +2,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/BaseScreen.h"
+#include "game/shell/SwitchScene.h"
+#include "harness/Harness.h"
 
 // A minimal screen on the template: a busy background with a 3 s entry delay, one button with tap debounce,
 // the back key after 3 s, and counters of what reached it.
@@ -49,4 +51,14 @@ public:
 inline ProbeScreen* probeOf(engine::Scene* scene) {
     if (!scene || scene->getChildren().empty()) return nullptr;
     return dynamic_cast<ProbeScreen*>(scene->getChildren().front());
+}
+
+// Puts a probe screen (default switches) in place of the running one with a bare switch and steps one frame;
+// returns the scene that then runs.
+inline engine::Scene* startProbe(harness::Harness& h) {
+    ProbeScreen::failInit = false;
+    ProbeScreen::entryDelay = 3.0f;
+    switchScene(ProbeScreen::createScene());
+    h.frames(1);
+    return h.runningScene();
 }

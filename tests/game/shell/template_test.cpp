@@ -14,11 +14,7 @@ using harness::GameHarness;
 // Boots the game and puts a probe screen in place of the splash with a bare switch.
 struct TemplateTest : testing::Test {
     void SetUp() override {
-        ProbeScreen::failInit = false;
-        ProbeScreen::entryDelay = 3.0f;
-        switchScene(ProbeScreen::createScene());
-        h.frames(1);
-        probe = probeOf(h.runningScene());
+        probe = probeOf(startProbe(h));
         ASSERT_NE(probe, nullptr);
     }
     GameHarness h;
