@@ -1,23 +1,13 @@
 #include "game/allclasses/HintAnimation.h"
 
-#include <new>
-
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
+#include "game/allclasses/MakeNode.h"
 
 HintAnimation* HintAnimation::create()
 {
-    auto* layer = new (std::nothrow) HintAnimation();
-    if (!layer) {
-        return nullptr;
-    }
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return makeNode<HintAnimation>();
 }
 
 bool HintAnimation::init()

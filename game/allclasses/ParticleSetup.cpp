@@ -1,11 +1,10 @@
 #include "game/allclasses/ParticleSetup.h"
 
-#include <new>
-
 #include "engine/platform/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "game/allclasses/Canvas.h"
+#include "game/allclasses/MakeNode.h"
 
 namespace {
 
@@ -16,16 +15,7 @@ constexpr int kBigBurstZ = 9990;
 
 ParticleSetup* ParticleSetup::create()
 {
-    auto* layer = new (std::nothrow) ParticleSetup();
-    if (!layer) {
-        return nullptr;
-    }
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return makeNode<ParticleSetup>();
 }
 
 bool ParticleSetup::init()

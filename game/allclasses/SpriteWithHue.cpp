@@ -2,32 +2,16 @@
 
 #include <cmath>
 #include <cstring>
-#include <new>
 
 #include "engine/base/Log.h"
 #include "engine/render/Program.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "game/allclasses/MakeNode.h"
 
 namespace {
 
 constexpr const char* kHueProgramKey = "hue_program";
-
-// The usual create shape: no-throw allocation, an initialiser, autorelease or destroy.
-template <typename Init>
-SpriteWithHue* makeHueSprite(Init init)
-{
-    auto* sprite = new (std::nothrow) SpriteWithHue();
-    if (!sprite) {
-        return nullptr;
-    }
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
 
 }  // namespace
 
@@ -115,27 +99,28 @@ void premultiplyAlpha(float mat[3][3], float alpha)
 
 SpriteWithHue* SpriteWithHue::create(const std::string& file)
 {
-    return makeHueSprite([&](SpriteWithHue* s) { return s->initWithFile(file); });
+    return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return s->initWithFile(file); });
 }
 
 SpriteWithHue* SpriteWithHue::create(const std::string& file, const engine::Rect& rect)
 {
-    return makeHueSprite([&](SpriteWithHue* s) { return s->initWithFile(file, rect); });
+    return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return s->initWithFile(file, rect); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture)
 {
-    return makeHueSprite([&](SpriteWithHue* s) { return texture && s->initWithTexture(texture); });
+    return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return texture && s->initWithTexture(texture); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated)
 {
-    return makeHueSprite([&](SpriteWithHue* s) { return texture && s->initWithTexture(texture, rect, rotated); });
+    return makeNode<SpriteWithHue>(
+        [&](SpriteWithHue* s) { return texture && s->initWithTexture(texture, rect, rotated); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithSpriteFrame(engine::SpriteFrame* frame)
 {
-    return makeHueSprite([&](SpriteWithHue* s) { return frame && s->initWithSpriteFrame(frame); });
+    return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return frame && s->initWithSpriteFrame(frame); });
 }
 
 SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(const std::string& name)

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <new>
 #include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "game/allclasses/MakeNode.h"
 
 namespace engine {
 class Event;
@@ -129,14 +129,7 @@ protected:
 
 template <class T>
 T* BaseScreen::makeScreen() {
-    T* screen = new (std::nothrow) T();
-    if (!screen) return nullptr;
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return makeNode<T>();
 }
 
 // Logs a screen that could not be built.

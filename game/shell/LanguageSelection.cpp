@@ -1,6 +1,5 @@
 #include "game/shell/LanguageSelection.h"
 
-#include <new>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "game/allclasses/MakeNode.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/LanguageSelectionTables.h"
 #include "game/shell/MainScreen.h"
@@ -26,16 +26,7 @@ constexpr int kCloseTag = 1001;
 
 LanguageSelection* LanguageSelection::create()
 {
-    auto* popup = new (std::nothrow) LanguageSelection();
-    if (!popup) {
-        return nullptr;
-    }
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return makeNode<LanguageSelection>();
 }
 
 bool LanguageSelection::init()

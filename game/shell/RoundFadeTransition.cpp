@@ -1,21 +1,13 @@
 #include "game/shell/RoundFadeTransition.h"
 
-#include <new>
-
 #include "engine/actions/Actions.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/allclasses/MakeNode.h"
 
 RoundFadeTransition* RoundFadeTransition::create(float duration, engine::Scene* scene) {
     if (!scene) return nullptr;
-    auto* transition = new (std::nothrow) RoundFadeTransition();
-    if (!transition) return nullptr;
-    if (!transition->initWithDuration(duration, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return makeNode<RoundFadeTransition>([&](RoundFadeTransition* t) { return t->initWithDuration(duration, scene); });
 }
 
 void RoundFadeTransition::onEnter() {
