@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ inline HostRun play(const fs::path& dir, const std::string& tape, const std::str
     std::ifstream f(dir / "trace.txt");
     for (std::string line; std::getline(f, line);) run.trace.push_back(line);
     return run;
+}
+
+// A file's whole content; empty when it cannot be read.
+inline std::string slurp(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream text;
+    text << f.rdbuf();
+    return text.str();
 }
 
 // The frame a trace line carries.

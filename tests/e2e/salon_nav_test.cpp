@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,10 +53,7 @@ TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
         if (f >= 700 && f <= 701) ADD_FAILURE() << "home inside the entry lock does nothing: " << line;
         EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
-    std::ifstream err(dir / "a" / "stderr.txt");
-    std::stringstream errText;
-    errText << err.rdbuf();
-    EXPECT_EQ(errText.str().find("missing picture"), std::string::npos) << "every salon picture is in the manifest";
+    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos) << "every salon picture is in the manifest";
 }
 
 // The shot of the salon shows the default hairstyle: brown hair over the top of the head and down both sides,

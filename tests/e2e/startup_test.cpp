@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,13 +55,9 @@ TEST_F(E2E, TraceAndShotsAreStableAndShowTheSplash) {
     ASSERT_EQ(a.status, 0);
     EXPECT_EQ(a.trace, b.trace);
     for (const char* shot : {"splash.png", "menu.png"}) {
-        std::ifstream fa(dir / "a" / "shots" / shot, std::ios::binary);
-        std::ifstream fb(dir / "b" / "shots" / shot, std::ios::binary);
-        std::stringstream sa, sb;
-        sa << fa.rdbuf();
-        sb << fb.rdbuf();
-        ASSERT_FALSE(sa.str().empty()) << shot;
-        EXPECT_EQ(sa.str(), sb.str()) << shot;
+        const std::string sa = e2e::slurp(dir / "a" / "shots" / shot);
+        ASSERT_FALSE(sa.empty()) << shot;
+        EXPECT_EQ(sa, e2e::slurp(dir / "b" / "shots" / shot)) << shot;
     }
     engine::Image splash;
     ASSERT_TRUE(engine::PngImage::read((dir / "a" / "shots" / "splash.png").string(), splash));
