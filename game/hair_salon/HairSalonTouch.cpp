@@ -14,6 +14,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
+#include "game/allclasses/RandomFraction.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/hair_salon/HairToolTables.h"
 #include "game/state/AppFlags.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr int kExitButtonZ = 10000;
 
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
-
-// A fraction drawn from the shared source, 0..1 inclusive.
-float randomFraction() { return static_cast<float>(static_cast<double>(engine::random32()) / 4294967295.0); }
 
 // A frame animation of picture files, delay seconds each.
 engine::Animate* animateFiles(const std::vector<const char*>& files, float delay) {

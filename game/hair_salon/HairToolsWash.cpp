@@ -7,6 +7,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
+#include "game/allclasses/RandomFraction.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/state/AppFlags.h"
 
@@ -14,12 +15,6 @@ namespace {
 
 // 0.3 to 0.6 s, drawn once per foam bubble or drop step.
 float pulseSeconds(float u) { return 0.3f + 0.3f * u; }
-
-// A uniform fraction 0..1 inclusive, for durations and sizes.
-float fractionInclusive() { return static_cast<float>(static_cast<double>(engine::random32()) / 4294967295.0); }
-
-// A uniform fraction 0 (inclusive) to 1 (exclusive), for points along a strand.
-float fractionBelowOne() { return static_cast<float>(static_cast<double>(engine::random32()) / 4294967296.0); }
 
 // A wet strand hangs straight down.
 constexpr float kWet = 180.0f;
@@ -48,8 +43,8 @@ void HairSalon::makeBubble(const engine::Vec2& at) {
     bubbleBatch->addChild(bubble, 0, bubbleTag);
     bubble->setScale(0.0f);
     const float s = canvasMeanScale();
-    const float d1 = pulseSeconds(fractionInclusive());
-    const float d2 = pulseSeconds(fractionInclusive());
+    const float d1 = pulseSeconds(randomFraction());
+    const float d2 = pulseSeconds(randomFraction());
     bubble->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(d1, 0.9f * s), engine::ScaleTo::create(d2, 0.7f * s))));
     ++bubbleTag;
@@ -103,16 +98,16 @@ void HairSalon::makeDrop(const engine::Sprite* strand, bool front) {
     const engine::Vec2 root = strand->getPosition();
     const float h = strand->getContentSize().height;
     const float s = canvasMeanScale();
-    drop->setPosition(root.x, root.y - fractionBelowOne() * h);
+    drop->setPosition(root.x, root.y - randomFractionBelowOne() * h);
     dropBatch->addChild(drop, 0, dropTag);
     drop->setScale(0.0f);
-    const float d1 = pulseSeconds(fractionInclusive());
-    const float d2 = pulseSeconds(fractionInclusive());
-    const float r = fractionInclusive();
+    const float d1 = pulseSeconds(randomFraction());
+    const float d2 = pulseSeconds(randomFraction());
+    const float r = randomFraction();
     auto* pulse = engine::Sequence::create(engine::ScaleTo::create(d1, 0.9f * s), engine::ScaleTo::create(d2, r * s));
     if (front) {
-        const float trickle = 2.0f + 3.0f * fractionInclusive();
-        const engine::Vec2 restart(root.x, root.y - fractionBelowOne() * h);
+        const float trickle = 2.0f + 3.0f * randomFraction();
+        const engine::Vec2 restart(root.x, root.y - randomFractionBelowOne() * h);
         drop->runAction(engine::RepeatForever::create(pulse));
         drop->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::MoveBy::create(d1 + d2, engine::Vec2(0.0f, -trickle)), engine::Place::create(restart))));

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/LabelWrap.h"
+#include "game/allclasses/RandomFraction.h"
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/LevelScreenTables.h"
@@ -18,12 +19,6 @@
 #include "game/state/OxaMultiLanguageString.h"
 
 namespace {
-
-// A fresh fraction in [0, 1].
-float randomFraction()
-{
-    return static_cast<float>(engine::random32() / 4294967295.0);
-}
 
 // A wait in [1, 2).
 float randomPause()
@@ -189,7 +184,7 @@ bool Level_Screen::init()
 
 void Level_Screen::setClouds()
 {
-    const float u = static_cast<float>(engine::random32() / 4294967296.0);
+    const float u = randomFractionBelowOne();
     const float y = u * (880 + tallScreenOffset);
     engine::Sprite* cloud = createSprite(this, "LS_cloud.png", -200, y, 10);
     cloud->runAction(engine::Sequence::create(

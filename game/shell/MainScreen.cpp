@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/allclasses/RandomFraction.h"
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/shell/MainScreenTables.h"
 #include "game/state/AppFlags.h"
@@ -178,10 +179,10 @@ void MainScreen::startingEffect()
 void MainScreen::buttonEffect(engine::Node* node)
 {
     // Drawn once per call, so each node keeps its own rhythm.
-    const float r1 = static_cast<float>(engine::random32() / 4294967295.0);
-    const float r2 = static_cast<float>(engine::random32() / 4294967295.0);
-    const float r3 = static_cast<float>(engine::random32() / 4294967295.0);
-    const float r4 = static_cast<float>(engine::random32() * 2.0 / 4294967296.0);
+    const float r1 = randomFraction();
+    const float r2 = randomFraction();
+    const float r3 = randomFraction();
+    const float r4 = 2.0f * randomFractionBelowOne();
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::RotateBy::create(0.3f + 0.3f * r1, -5), engine::RotateBy::create(0.6f + 0.6f * r2, 10),
         engine::RotateBy::create(0.3f + 0.3f * r3, -5), engine::DelayTime::create(2.0f + r4))));
