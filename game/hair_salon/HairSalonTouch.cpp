@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
 #include "game/allclasses/RandomFraction.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/hair_salon/HairToolTables.h"
 #include "game/state/AppFlags.h"
@@ -136,7 +137,7 @@ void HairSalon::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     const bool prev = !next && toolPage >= 2 && arrowTaken(pagePrevButton);
     if (next || prev) {
         ResetAllFlag();
-        audio().playEffect("Other button.mp3");
+        TapSound();
         removeAllFoamAndDrops();
         engine::Sprite* arrow = next ? pageNextButton : pagePrevButton;
         arrow->runAction(engine::Sequence::create(engine::ScaleTo::create(0.15f, 0.9f * POSX(), 0.9f * POSY()),

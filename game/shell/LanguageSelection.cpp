@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/MakeNode.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/LanguageSelectionTables.h"
 #include "game/shell/MainScreen.h"
@@ -122,11 +122,10 @@ void LanguageSelection::Button_TouchMethod(engine::Ref* sender)
         return;
     }
     const int tag = item->getTag();
-    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (tag == kCloseTag) {
         demoClass::OXAPromotion_ShowMoreButton();
         isMultiLanguagePopupOpen = false;
-        audio.playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+        TapSound();
         if (isMainScreen) {
             demoClass::OXAPromotion_ShowHomeScreenPopup(true);
         }
@@ -137,7 +136,7 @@ void LanguageSelection::Button_TouchMethod(engine::Ref* sender)
         return;  // the background takes its tap and does nothing
     }
     isMultiLanguagePopupOpen = false;
-    audio.playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    TapSound();
     LanguageID = kPopupLanguageIDs[static_cast<std::size_t>(tag)];
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     store.setBoolForKey("IsLocalAppLanguage", true);

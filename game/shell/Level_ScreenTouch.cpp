@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/LanguageSelection.h"
 #include "game/shell/Level_Screen.h"
@@ -132,7 +133,7 @@ void Level_Screen::bounceThenNevigate(engine::Node* node, bool relative, int32_t
 
 void Level_Screen::openLanguagePopup()
 {
-    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    TapSound();
     demoClass::OXAPromotion_HideMoreButton();
     holdBusy(2.0f);
     // Its pulse keeps running alongside.
@@ -144,7 +145,7 @@ void Level_Screen::openLanguagePopup()
 
 void Level_Screen::goHome()
 {
-    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    TapSound();
     demoClass::OXAPromotion_HideMoreButton();
     // Busy until the map is replaced.
     busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));

@@ -191,7 +191,7 @@ void MainScreen::buttonEffect(engine::Node* node)
 void MainScreen::buttonTapEffect(engine::Node* node, bool withSound)
 {
     if (withSound) {
-        engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+        TapSound();
     }
     node->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
         engine::ScaleTo::create(0.3f, 0.8f), engine::ScaleTo::create(0.3f, 1.0f), engine::ScaleTo::create(0.2f, 0.8f),

@@ -1,8 +1,8 @@
 #include "game/shell/SplashActivity.h"
 
-#include "engine/platform/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/SwitchScene.h"
@@ -54,7 +54,7 @@ void SplashActivity::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     if (!hits(playButton)) return;
     Touch_Disable();
-    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
+    TapSound();
     // Repeating, as the original timer is; the switch ends the splash before a second tick.
     schedule([this](float dt) { ReplaceScene(dt); }, kPlayDelay, "ReplaceScene");
 }
