@@ -48,7 +48,8 @@ public:
     // The layer's own set-up; screens call it first.
     bool init() override;
 
-    // Single-touch handlers bound by addTouchListener; began claims the touch when it returns true.
+    // Single-touch handlers bound by addTouchListener; began claims the touch when it returns true. By default
+    // each stores the position and began claims the touch.
     virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);

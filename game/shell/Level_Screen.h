@@ -31,8 +31,6 @@ public:
 
     // Language button, home button, then buildings and boards in activity order; always claims the touch.
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
-    // Only stores the position.
-    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
     // Stores the position and logs it with a running count.
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     // Busy: nothing; popup: close it (input off 2 s); else back to the main menu through a 1.0 s round fade.

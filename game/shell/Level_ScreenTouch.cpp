@@ -104,11 +104,6 @@ bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*)
     return true;
 }
 
-void Level_Screen::onTouchesMoved(engine::Touch* touch, engine::Event*)
-{
-    storeTouchPoint(touch);
-}
-
 void Level_Screen::onTouchesEnded(engine::Touch* touch, engine::Event*)
 {
     storeTouchPoint(touch);

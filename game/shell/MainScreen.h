@@ -29,8 +29,6 @@ public:
 
     // All button logic, in hit order; always claims the touch.
     bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
-    // Only stores the position.
-    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
     // Stores the position and logs it.
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     // Busy: nothing; popup: close it; else hand the key to the Java side.

@@ -49,11 +49,6 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event*)
     return true;
 }
 
-void MainScreen::onTouchesMoved(engine::Touch* touch, engine::Event*)
-{
-    storeTouchPoint(touch);
-}
-
 void MainScreen::onTouchesEnded(engine::Touch* touch, engine::Event*)
 {
     storeTouchPoint(touch);

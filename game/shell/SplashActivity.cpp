@@ -41,15 +41,6 @@ bool SplashActivity::init() {
     return true;
 }
 
-bool SplashActivity::onTouchesBegan(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-    return true;
-}
-
-void SplashActivity::onTouchesMoved(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-}
-
 void SplashActivity::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     if (!hits(playButton)) return;

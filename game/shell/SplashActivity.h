@@ -21,10 +21,6 @@ public:
     // Input on, the cross-promotion button hidden, the two pictures, the touch and key listeners.
     bool init() override;
 
-    // Stores the touch and claims it.
-    bool onTouchesBegan(engine::Touch* touch, engine::Event* event) override;
-    // Stores the touch.
-    void onTouchesMoved(engine::Touch* touch, engine::Event* event) override;
     // A release on the play button: input off, the click, and the main menu 0.3 s later.
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     // Hands the back key to the Java side.
