@@ -16,6 +16,31 @@ namespace {
 
 using SalonFixture = salontest::ToolFixture;
 
+// Three roots side by side, and the height the tables drag at: 48 units above the roots, so that a cut there
+// leaves 48 / 480 = 0.1 of a strand.
+const std::array<engine::Vec2, 3> kRoots = {engine::Vec2(250, 450), engine::Vec2(350, 450), engine::Vec2(450, 450)};
+constexpr float kDragY = 498.0f;
+
+// Holds the row's item (its bottle, else its tool on its page) and moves every strand off the head.
+template <class R>
+void holdWithHeadCleared(SalonFixture& f, const R& row) {
+    if (row.bottle)
+        f.takeBottle(row.bottle);
+    else
+        f.takeTool(row.tool, row.page);
+    f.clearStrands();
+}
+
+// Down at x 200, a move over each root and the lift on the last, all at kDragY and shifted by offset; returns
+// where the finger lifted.
+engine::Vec2 dragAcrossRoots(SalonFixture& f, engine::Vec2 offset) {
+    f.h.touchDown(200 + offset.x, kDragY + offset.y);
+    for (const engine::Vec2& r : kRoots) f.h.touchMove(r.x + offset.x, kDragY + offset.y);
+    const engine::Vec2 last(kRoots[2].x + offset.x, kDragY + offset.y);
+    f.h.touchUp(last.x, last.y);
+    return last;
+}
+
 enum class Len { Same, Cut, Stub, Shaved, Regrown };
 enum class Rot { Same, Drag, Wet, Away };
 
@@ -95,13 +120,8 @@ TEST_P(ToolTable, DragAcrossKnownStrands) {
     const Row& row = GetParam();
     SalonFixture f;
     ASSERT_NE(f.salon, nullptr);
-    if (row.bottle)
-        f.takeBottle(row.bottle);
-    else
-        f.takeTool(row.tool, row.page);
-    f.clearStrands();
-    const float y = 498.0f;  // 48 units above the roots: a cut there leaves 48 / 480 = 0.1 of a strand
-    const std::array<engine::Vec2, 3> roots = {engine::Vec2(250, 450), engine::Vec2(350, 450), engine::Vec2(450, 450)};
+    holdWithHeadCleared(f, row);
+    const auto& roots = kRoots;
     const std::array<float, 3> lengths = {1.0f, 0.5f, 0.15f};
     std::array<engine::Sprite*, 3> strand = {f.arrange(true, 0, roots[0], lengths[0]),
                                              f.arrange(true, 5, roots[1], lengths[1]),
@@ -113,10 +133,7 @@ TEST_P(ToolTable, DragAcrossKnownStrands) {
         row.bottle ? f.salon->bottleColor[static_cast<std::size_t>(row.bottle)]->getColor() : engine::Color3B();
 
     const std::size_t m = f.mark();
-    f.h.touchDown(200 + row.offset.x, y + row.offset.y);
-    for (const engine::Vec2& r : roots) f.h.touchMove(r.x + row.offset.x, y + row.offset.y);
-    const engine::Vec2 last(roots[2].x + row.offset.x, y + row.offset.y);
-    f.h.touchUp(last.x, last.y);
+    const engine::Vec2 last = dragAcrossRoots(f, row.offset);
 
     EXPECT_EQ(f.soundsSince(m), row.sounds);
     const std::vector<engine::Sprite*> pieces = f.pieces();
@@ -209,13 +226,8 @@ TEST_P(PresenceTable, SkipsNarrowAndHiddenStrands) {
     const PresenceRow& row = GetParam();
     SalonFixture f;
     ASSERT_NE(f.salon, nullptr);
-    if (row.bottle)
-        f.takeBottle(row.bottle);
-    else
-        f.takeTool(row.tool, row.page);
-    f.clearStrands();
-    const float y = 498.0f;
-    const std::array<engine::Vec2, 3> roots = {engine::Vec2(250, 450), engine::Vec2(350, 450), engine::Vec2(450, 450)};
+    holdWithHeadCleared(f, row);
+    const auto& roots = kRoots;
     std::array<engine::Sprite*, 3> strand = {f.arrange(true, 0, roots[0], 1.0f), f.arrange(true, 5, roots[1], 1.0f),
                                              f.arrange(false, 0, roots[2], 1.0f)};
     strand[0]->setScaleX(0.05f * salontest::S());
@@ -229,9 +241,7 @@ TEST_P(PresenceTable, SkipsNarrowAndHiddenStrands) {
         strand[k]->setColor(engine::Color3B(1, 2, 3));
     }
 
-    f.h.touchDown(200 + row.offset.x, y + row.offset.y);
-    for (const engine::Vec2& r : roots) f.h.touchMove(r.x + row.offset.x, y + row.offset.y);
-    f.h.touchUp(roots[2].x + row.offset.x, y + row.offset.y);
+    dragAcrossRoots(f, row.offset);
 
     const std::array<bool, 3> acts = {false, true, false};
     for (std::size_t k = 0; k < 3; ++k) {
