@@ -123,6 +123,11 @@ void LanguageSelection::Button_TouchMethod(engine::Ref* sender)
     }
     const int tag = item->getTag();
     if (tag == kCloseTag) {
+        // Closing now would take the pending rebuild with the popup, and a pick always leads to the main menu.
+        if (pickPending) {
+            engine::log("language popup: close ignored, the picked language is being applied");
+            return;
+        }
         demoClass::OXAPromotion_ShowMoreButton();
         isMultiLanguagePopupOpen = false;
         TapSound();

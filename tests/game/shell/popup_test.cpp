@@ -186,14 +186,22 @@ TEST(LanguagePopup, TwoQuickPicksBothStoreButTheMenuIsRebuiltOnceInTheLaterLangu
     EXPECT_EQ(pictureOf(shelltest::runningScreen<MainScreen>(f.h)->getTitleSprite()), "MS_German.png");
 }
 
-TEST(LanguagePopup, TheBackKeyCannotLoseAPick)
+TEST(LanguagePopup, NeitherTheBackKeyNorTheCloseButtonCanLoseAPick)
 {
-    PopupOnMenu f;
-    f.tapItem(3);  // Spanish
-    f.h.back();    // while the rebuild is pending
-    f.h.advance(0.5);
-    EXPECT_EQ(countOf(f.h.screensShown(), "MainScreen"), 2);
-    EXPECT_EQ(pictureOf(shelltest::runningScreen<MainScreen>(f.h)->getTitleSprite()), "MS_Spanish.png");
+    for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "close button" : "back key");
+        PopupOnMenu f;
+        f.tapItem(3);  // Spanish
+        // while the rebuild is pending
+        if (byClose) {
+            f.h.tap(onCanvas(f.popup->getCloseItem()));
+        } else {
+            f.h.back();
+        }
+        f.h.advance(0.5);
+        EXPECT_EQ(countOf(f.h.screensShown(), "MainScreen"), 2);
+        EXPECT_EQ(pictureOf(shelltest::runningScreen<MainScreen>(f.h)->getTitleSprite()), "MS_Spanish.png");
+    }
 }
 
 TEST(LanguagePopup, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu)
