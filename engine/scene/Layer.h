@@ -9,9 +9,6 @@ class Touch;
 class Event;
 class EventListenerKeyboard;
 
-// Key codes as the engine reports them; the back key is 6.
-enum class KeyCode : int { NONE = 0, BACK = 6, ESCAPE = 6, BACKSPACE = 6 };
-
 // A full-window node (content size = window, anchor (0.5,0.5) ignored for position) that screens derive from.
 class Layer : public Node {
 public:

@@ -216,7 +216,4 @@ protected:
     mutable bool sortDirty_ = true;
 };
 
-// The tag that a node with no tag reports.
-inline constexpr int kNoTag = Node::INVALID_TAG;
-
 }  // namespace engine

@@ -161,14 +161,6 @@ Quad Sprite::makeQuad(const AffineTransform& t) const {
         q.uv[2] = {u0, v0};
         q.uv[3] = {u1, v0};
     }
-    if (flipX_) {
-        std::swap(q.uv[0], q.uv[1]);
-        std::swap(q.uv[2], q.uv[3]);
-    }
-    if (flipY_) {
-        std::swap(q.uv[0], q.uv[2]);
-        std::swap(q.uv[1], q.uv[3]);
-    }
     q.color = premultiplied(displayedColor_, displayedOpacity_);
     return q;
 }

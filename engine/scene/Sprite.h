@@ -47,8 +47,6 @@ public:
     const Rect& getTextureRect() const { return rect_; }
     void setBlendFunc(const BlendFunc& b) { blend_ = b; }
     const BlendFunc& getBlendFunc() const { return blend_; }
-    void setFlippedX(bool f) { flipX_ = f; }
-    void setFlippedY(bool f) { flipY_ = f; }
     // A program state used instead of the default sprite program (retained).
     void setProgramState(ProgramState* state);
     ProgramState* getProgramState() const { return programState_; }
@@ -62,7 +60,6 @@ protected:
     Texture2D* texture_ = nullptr;  // retained
     Rect rect_;
     bool rotated_ = false;
-    bool flipX_ = false, flipY_ = false;
     BlendFunc blend_;
     ProgramState* programState_ = nullptr;  // retained
 };
