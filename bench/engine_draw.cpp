@@ -43,7 +43,8 @@ void BM_DrawBusyFrame(benchmark::State& state) {
     bg->setPosition(384, 512);
     scene->addChild(bg, -1);
     std::vector<Texture2D*> kinds;
-    for (uint8_t k = 0; k < 4; ++k) kinds.push_back(Texture2D::createWithImage(picture(96, 96, uint8_t(k + 2)), "piece"));
+    for (uint8_t k = 0; k < 4; ++k)
+        kinds.push_back(Texture2D::createWithImage(picture(96, 96, uint8_t(k + 2)), "piece"));
     std::vector<Sprite*> sprites;
     for (int i = 0; i < 150; ++i) {
         Sprite* s = Sprite::createWithTexture(kinds[std::size_t(i % 4)]);

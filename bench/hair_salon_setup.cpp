@@ -3,12 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "engine/base/Ref.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/SwitchScene.h"
-#include "BenchGame.h"
 #include "harness/GameHarness.h"
 
 namespace {

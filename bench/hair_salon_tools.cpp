@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchGame.h"
 #include "engine/actions/Action.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/runtime/Director.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/SwitchScene.h"
-#include "BenchGame.h"
 #include "harness/GameHarness.h"
 
 namespace {

@@ -11,17 +11,17 @@
 
 #include <memory>
 
+#include "BenchGame.h"
 #include "engine/actions/Action.h"
 #include "engine/render/GLRenderer.h"
-#include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/EventDispatcher.h"
+#include "engine/runtime/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/Level_Screen.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/SwitchScene.h"
-#include "BenchGame.h"
 #include "harness/GameHarness.h"
 
 namespace {
@@ -30,8 +30,7 @@ using bench::drawOnce;
 using bench::renderer;
 
 // The shared game, taken to its main menu once.
-harness::GameHarness& game()
-{
+harness::GameHarness& game() {
     static harness::GameHarness& h = []() -> harness::GameHarness& {
         harness::GameHarness& g = bench::game();
         g.toMainMenu();
@@ -41,16 +40,14 @@ harness::GameHarness& game()
 }
 
 // A fresh main menu, stepped to 0.9 s into its intro.
-void freshMenuIntro()
-{
+void freshMenuIntro() {
     harness::GameHarness& h = game();
     switchScene(MainScreen::createScene());
     h.frames(2 + 54);
 }
 
 // The map 17 s after its build, with the language popup just opened.
-void mapWithPopup()
-{
+void mapWithPopup() {
     harness::GameHarness& h = game();
     switchScene(Level_Screen::createScene());
     h.frames(1 + 17 * 60);
@@ -58,8 +55,7 @@ void mapWithPopup()
     h.tap(harness::onCanvas(map->getLanguageButton()));
 }
 
-void BM_MainMenuIntroUpdate(benchmark::State& state)
-{
+void BM_MainMenuIntroUpdate(benchmark::State& state) {
     harness::GameHarness& h = game();
     h.attachRenderer(nullptr);
     freshMenuIntro();
@@ -78,8 +74,7 @@ void BM_MainMenuIntroUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_MainMenuIntroUpdate)->Unit(benchmark::kMicrosecond);
 
-void BM_MainMenuIntroDraw(benchmark::State& state)
-{
+void BM_MainMenuIntroDraw(benchmark::State& state) {
     game().attachRenderer(nullptr);
     freshMenuIntro();
     game().frames(18);  // 1.2 s in
@@ -90,8 +85,7 @@ void BM_MainMenuIntroDraw(benchmark::State& state)
 }
 BENCHMARK(BM_MainMenuIntroDraw)->Unit(benchmark::kMicrosecond);
 
-void BM_MainMenuShareFrame(benchmark::State& state)
-{
+void BM_MainMenuShareFrame(benchmark::State& state) {
     harness::GameHarness& h = game();
     h.attachRenderer(nullptr);
     switchScene(MainScreen::createScene());
@@ -100,7 +94,7 @@ void BM_MainMenuShareFrame(benchmark::State& state)
     const engine::Vec2 share = harness::onCanvas(menu->getShareButton());
     for (auto _ : state) {
         state.PauseTiming();
-        h.frames(220);  // the share's 3.5 s lock is over
+        h.frames(220);                        // the share's 3.5 s lock is over
         h.touchDown(share.x, share.y - 200);  // a touch that hits nothing, so the next down is a fresh one
         h.touchUp(share.x, share.y - 200);
         engine::EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(share.x, share.y));
@@ -113,8 +107,7 @@ void BM_MainMenuShareFrame(benchmark::State& state)
 }
 BENCHMARK(BM_MainMenuShareFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_MapUpdate(benchmark::State& state)
-{
+void BM_MapUpdate(benchmark::State& state) {
     game().attachRenderer(nullptr);
     mapWithPopup();
     for (auto _ : state) {
@@ -125,8 +118,7 @@ void BM_MapUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_MapUpdate)->Unit(benchmark::kMicrosecond);
 
-void BM_MapDraw(benchmark::State& state)
-{
+void BM_MapDraw(benchmark::State& state) {
     game().attachRenderer(nullptr);
     mapWithPopup();
     for (auto _ : state) {

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/render/GLRenderer.h"
 #include "BenchGame.h"
+#include "engine/render/GLRenderer.h"
 #include "harness/GameHarness.h"
 
 namespace {

@@ -74,9 +74,9 @@ Tape Tape::parse(const std::string& text, const std::string& nameForLog) {
         } else if (kind == "tap") {
             ok = point(TapeEvent::Kind::TAP);
         } else if (kind == "back" || kind == "background" || kind == "foreground") {
-            ev.kind = kind == "back" ? TapeEvent::Kind::BACK
-                      : kind == "background" ? TapeEvent::Kind::BACKGROUND
-                                             : TapeEvent::Kind::FOREGROUND;
+            ev.kind = kind == "back"   ? TapeEvent::Kind::BACK
+                : kind == "background" ? TapeEvent::Kind::BACKGROUND
+                                       : TapeEvent::Kind::FOREGROUND;
             ok = args.empty();
         } else if (kind == "callback") {
             ev.kind = TapeEvent::Kind::CALLBACK;

@@ -76,9 +76,7 @@ bool stamp(const std::string& path, std::pair<long long, long long>& out) {
     return true;
 }
 
-bool endsWithPng(const std::string& s) {
-    return s.size() > 4 && s.compare(s.size() - 4, 4, ".png") == 0;
-}
+bool endsWithPng(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".png") == 0; }
 
 }  // namespace
 
@@ -115,23 +113,40 @@ bool Trace::open(const std::string& path) {
         sync();
         using K = engine::AudioEngine::Call::Kind;
         switch (c.kind) {
-            case K::PLAY:
-                write("sound", "play " + quoted(c.file) + " id=" + std::to_string(c.id) + " loop=" + (c.loop ? "1" : "0"));
-                break;
-            case K::STOP: write("sound", "stop id=" + std::to_string(c.id)); break;
-            case K::STOP_ALL: write("sound", "stop-all"); break;
-            case K::PAUSE_ALL: write("sound", "pause-all"); break;
-            case K::RESUME_ALL: write("sound", "resume-all"); break;
-            case K::MUSIC: write("music", "play " + quoted(c.file) + " loop=" + (c.loop ? "1" : "0")); break;
-            case K::EFFECTS_VOLUME: write("volume", "effects " + number(c.volume)); break;
-            case K::MUSIC_VOLUME: write("volume", "music " + number(c.volume)); break;
+        case K::PLAY:
+            write("sound", "play " + quoted(c.file) + " id=" + std::to_string(c.id) + " loop=" + (c.loop ? "1" : "0"));
+            break;
+        case K::STOP:
+            write("sound", "stop id=" + std::to_string(c.id));
+            break;
+        case K::STOP_ALL:
+            write("sound", "stop-all");
+            break;
+        case K::PAUSE_ALL:
+            write("sound", "pause-all");
+            break;
+        case K::RESUME_ALL:
+            write("sound", "resume-all");
+            break;
+        case K::MUSIC:
+            write("music", "play " + quoted(c.file) + " loop=" + (c.loop ? "1" : "0"));
+            break;
+        case K::EFFECTS_VOLUME:
+            write("volume", "effects " + number(c.volume));
+            break;
+        case K::MUSIC_VOLUME:
+            write("volume", "music " + number(c.volume));
+            break;
         }
     });
     engine::KeyValueStore::getInstance().setWriteObserver([this](const engine::KeyValueStore::Write& w) {
         using K = engine::KeyValueStore::Write::Kind;
         if (w.kind == K::FLUSH) return;
         sync();
-        const char* type = w.kind == K::BOOL ? "bool" : w.kind == K::INT ? "int" : w.kind == K::FLOAT ? "float" : "text";
+        const char* type = w.kind == K::BOOL ? "bool"
+            : w.kind == K::INT               ? "int"
+            : w.kind == K::FLOAT             ? "float"
+                                             : "text";
         write("store", std::string(type) + " " + quoted(w.key) + " " + (w.kind == K::TEXT ? quoted(w.value) : w.value));
     });
     engine::EventDispatcher::instance().setEnabledObserver([this](bool on) {

@@ -72,18 +72,27 @@ bool parseOptions(int argc, char** argv, Options& o) {
         };
         auto number = [&](long& out) { return i + 1 < argc && parseLong(argv[++i], out); };
         bool ok = true;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--tape") ok = value(o.tape);
-        else if (a == "--shots") ok = value(o.shots);
-        else if (a == "--trace") ok = value(o.trace);
-        else if (a == "--writable") ok = value(o.writable);
-        else if (a == "--device-language") ok = value(o.deviceLanguage);
-        else if (a == "--frames") ok = number(o.frames);
-        else if (a == "--seed") ok = number(o.seed);
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--tape")
+            ok = value(o.tape);
+        else if (a == "--shots")
+            ok = value(o.shots);
+        else if (a == "--trace")
+            ok = value(o.trace);
+        else if (a == "--writable")
+            ok = value(o.writable);
+        else if (a == "--device-language")
+            ok = value(o.deviceLanguage);
+        else if (a == "--frames")
+            ok = number(o.frames);
+        else if (a == "--seed")
+            ok = number(o.seed);
         else if (a == "--help" || a == "-h") {
             usage(stdout);
             std::exit(0);
-        } else ok = false;
+        } else
+            ok = false;
         if (!ok) {
             std::fprintf(stderr, "makeover: bad option %s\n", a.c_str());
             usage(stderr);
@@ -236,7 +245,8 @@ int main(int argc, char** argv) {
         events.push_back(down);
         events.push_back(up);
     }
-    std::stable_sort(events.begin(), events.end(), [](const TapeEvent& a, const TapeEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const TapeEvent& a, const TapeEvent& b) { return a.frame < b.frame; });
 
     auto& input = engine::EventDispatcher::instance();
     std::size_t next = 0;
@@ -253,45 +263,50 @@ int main(int argc, char** argv) {
             while (SDL_PollEvent(&ev)) {
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(win.window, &ww, &wh);
-                auto toView = [&](int x, int y) { return engine::Vec2(x * 768.0f / float(ww), y * 1024.0f / float(wh)); };
+                auto toView = [&](int x, int y) {
+                    return engine::Vec2(x * 768.0f / float(ww), y * 1024.0f / float(wh));
+                };
                 switch (ev.type) {
-                    case SDL_QUIT: quit = true; break;
-                    case SDL_MOUSEBUTTONDOWN:
-                        if (ev.button.button == SDL_BUTTON_LEFT && !fingerDown) {
-                            fingerDown = true;
-                            input.queueTouchBegan(0, toView(ev.button.x, ev.button.y));
-                        }
-                        break;
-                    case SDL_MOUSEMOTION:
-                        if (fingerDown) input.queueTouchMoved(0, toView(ev.motion.x, ev.motion.y));
-                        break;
-                    case SDL_MOUSEBUTTONUP:
-                        if (ev.button.button == SDL_BUTTON_LEFT && fingerDown) {
-                            fingerDown = false;
-                            input.queueTouchEnded(0, toView(ev.button.x, ev.button.y));
-                        }
-                        break;
-                    case SDL_KEYDOWN:
-                        if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE))
-                            input.queueKeyPressed(6);
-                        break;
-                    case SDL_KEYUP:
-                        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE)
-                            input.queueKeyReleased(6);
-                        break;
-                    case SDL_WINDOWEVENT:
-                        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
-                            minimised = true;
-                            appEnterBackground();
-                        } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
-                            minimised = false;
-                            appEnterForeground();
-                        } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer) {
-                            SDL_GL_GetDrawableSize(win.window, &win.width, &win.height);
-                            renderer->setDrawableSize(win.width, win.height);
-                        }
-                        break;
-                    default: break;
+                case SDL_QUIT:
+                    quit = true;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (ev.button.button == SDL_BUTTON_LEFT && !fingerDown) {
+                        fingerDown = true;
+                        input.queueTouchBegan(0, toView(ev.button.x, ev.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (fingerDown) input.queueTouchMoved(0, toView(ev.motion.x, ev.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (ev.button.button == SDL_BUTTON_LEFT && fingerDown) {
+                        fingerDown = false;
+                        input.queueTouchEnded(0, toView(ev.button.x, ev.button.y));
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                    if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE))
+                        input.queueKeyPressed(6);
+                    break;
+                case SDL_KEYUP:
+                    if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE)
+                        input.queueKeyReleased(6);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimised) {
+                        minimised = true;
+                        appEnterBackground();
+                    } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED && minimised) {
+                        minimised = false;
+                        appEnterForeground();
+                    } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer) {
+                        SDL_GL_GetDrawableSize(win.window, &win.width, &win.height);
+                        renderer->setDrawableSize(win.width, win.height);
+                    }
+                    break;
+                default:
+                    break;
                 }
             }
             // Fixed steps of 1/60 s, catching up at most a few per shown frame.
@@ -310,21 +325,34 @@ int main(int argc, char** argv) {
         for (; next < events.size() && events[next].frame <= frame; ++next) {
             const TapeEvent& e = events[next];
             switch (e.kind) {
-                case TapeEvent::Kind::DOWN: input.queueTouchBegan(1, designToView(e.x, e.y)); break;
-                case TapeEvent::Kind::MOVE: input.queueTouchMoved(1, designToView(e.x, e.y)); break;
-                case TapeEvent::Kind::UP: input.queueTouchEnded(1, designToView(e.x, e.y)); break;
-                case TapeEvent::Kind::TAP: break;
-                case TapeEvent::Kind::BACK:
-                    input.queueKeyPressed(6);
-                    input.queueKeyReleased(6);
-                    break;
-                case TapeEvent::Kind::BACKGROUND: appEnterBackground(); break;
-                case TapeEvent::Kind::FOREGROUND: appEnterForeground(); break;
-                case TapeEvent::Kind::CALLBACK:
-                    if (!fireJavaCallback(e.name, e.text))
-                        engine::log("tape line %d: AndroidJNI has no callback %s", e.line, e.name.c_str());
-                    break;
-                case TapeEvent::Kind::SHOT: shots.push_back(e.name); break;
+            case TapeEvent::Kind::DOWN:
+                input.queueTouchBegan(1, designToView(e.x, e.y));
+                break;
+            case TapeEvent::Kind::MOVE:
+                input.queueTouchMoved(1, designToView(e.x, e.y));
+                break;
+            case TapeEvent::Kind::UP:
+                input.queueTouchEnded(1, designToView(e.x, e.y));
+                break;
+            case TapeEvent::Kind::TAP:
+                break;
+            case TapeEvent::Kind::BACK:
+                input.queueKeyPressed(6);
+                input.queueKeyReleased(6);
+                break;
+            case TapeEvent::Kind::BACKGROUND:
+                appEnterBackground();
+                break;
+            case TapeEvent::Kind::FOREGROUND:
+                appEnterForeground();
+                break;
+            case TapeEvent::Kind::CALLBACK:
+                if (!fireJavaCallback(e.name, e.text))
+                    engine::log("tape line %d: AndroidJNI has no callback %s", e.line, e.name.c_str());
+                break;
+            case TapeEvent::Kind::SHOT:
+                shots.push_back(e.name);
+                break;
             }
         }
 

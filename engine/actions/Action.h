@@ -115,7 +115,7 @@ private:
     struct Entry {
         Action* action = nullptr;  // retained
         bool dead = false;
-        uint64_t lastPass = 0;     // the pass that last stepped it
+        uint64_t lastPass = 0;  // the pass that last stepped it
     };
     // A target's actions in the order they were run; the target is retained while it has an entry.
     struct TargetEntry {

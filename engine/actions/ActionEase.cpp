@@ -21,9 +21,7 @@ T* makeEase(ActionInterval* inner, const char* name) {
     return a;
 }
 
-ActionInterval* cloneInner(const RefPtr<ActionInterval>& inner) {
-    return static_cast<ActionInterval*>(inner->clone());
-}
+ActionInterval* cloneInner(const RefPtr<ActionInterval>& inner) { return static_cast<ActionInterval*>(inner->clone()); }
 
 }  // namespace
 
@@ -47,9 +45,7 @@ void ActionEase::update(float t) { inner_->update(t == 1.0f ? 1.0f : ease(t)); }
 
 EaseSineIn* EaseSineIn::create(ActionInterval* action) { return makeEase<EaseSineIn>(action, "EaseSineIn"); }
 EaseSineIn* EaseSineIn::clone() const { return create(cloneInner(inner_)); }
-float EaseSineIn::ease(float t) const {
-    return static_cast<float>(1.0 - std::cos(t * std::numbers::pi / 2.0));
-}
+float EaseSineIn::ease(float t) const { return static_cast<float>(1.0 - std::cos(t * std::numbers::pi / 2.0)); }
 
 EaseSineOut* EaseSineOut::create(ActionInterval* action) { return makeEase<EaseSineOut>(action, "EaseSineOut"); }
 EaseSineOut* EaseSineOut::clone() const { return create(cloneInner(inner_)); }
@@ -59,9 +55,7 @@ EaseSineInOut* EaseSineInOut::create(ActionInterval* action) {
     return makeEase<EaseSineInOut>(action, "EaseSineInOut");
 }
 EaseSineInOut* EaseSineInOut::clone() const { return create(cloneInner(inner_)); }
-float EaseSineInOut::ease(float t) const {
-    return static_cast<float>(-0.5 * (std::cos(std::numbers::pi * t) - 1.0));
-}
+float EaseSineInOut::ease(float t) const { return static_cast<float>(-0.5 * (std::cos(std::numbers::pi * t) - 1.0)); }
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     EaseIn* a = makeEase<EaseIn>(action, "EaseIn");

@@ -155,7 +155,7 @@ protected:
     Vec2 start_;     // origin plus every outside change seen so far
     Vec2 previous_;  // what this action wrote last
     bool exactEnd_ = false;
-    Vec2 end_;       // the To forms' target
+    Vec2 end_;  // the To forms' target
 };
 
 // Moves to a point: the vector is taken at start, then it moves as MoveBy does (stackable) and lands on the point

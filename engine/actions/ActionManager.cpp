@@ -127,8 +127,10 @@ void ActionManager::resumeTarget(Node* target) {
         // Entering during the pass: actions that already ran go on in the next pass, whatever the target's place
         // in the order; actions never stepped yet take their first step in this pass, as if run just now.
         for (Entry& e : te->actions) {
-            if (e.lastPass == 0) addedDuringPass_ = true;
-            else e.lastPass = pass_;
+            if (e.lastPass == 0)
+                addedDuringPass_ = true;
+            else
+                e.lastPass = pass_;
         }
     }
     te->paused = false;

@@ -62,9 +62,9 @@ private:
     void showAt(double seconds);
 
     RefPtr<Animation> animation_;
-    Sprite* sprite_ = nullptr;          // the target when it is a sprite
-    RefPtr<SpriteFrame> original_;      // the picture to restore, when asked for
-    std::size_t shown_ = 0;             // frames shown so far across loops (0 = none yet)
+    Sprite* sprite_ = nullptr;      // the target when it is a sprite
+    RefPtr<SpriteFrame> original_;  // the picture to restore, when asked for
+    std::size_t shown_ = 0;         // frames shown so far across loops (0 = none yet)
 };
 
 }  // namespace engine

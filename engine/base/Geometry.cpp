@@ -18,8 +18,7 @@ bool Rect::containsPoint(const Vec2& p) const {
 
 bool Rect::intersectsRect(const Rect& r) const {
     if (isEmpty() || r.isEmpty()) return false;
-    return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
-             r.getMaxY() < getMinY());
+    return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() || r.getMaxY() < getMinY());
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& n) const {

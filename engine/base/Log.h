@@ -6,8 +6,8 @@ namespace engine {
 
 // One line written to the debug or system log.
 struct LogLine {
-    int priority = 0;   // 0 for the debug log, else the system log priority
-    std::string tag;    // empty for the debug log
+    int priority = 0;  // 0 for the debug log, else the system log priority
+    std::string tag;   // empty for the debug log
     std::string text;
 };
 

@@ -54,13 +54,28 @@ template <typename T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT(google-explicit-constructor)
-    RefPtr(const RefPtr& o) : p_(o.p_) { if (p_) p_->retain(); }
+    RefPtr(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT(google-explicit-constructor)
+    RefPtr(const RefPtr& o) : p_(o.p_) {
+        if (p_) p_->retain();
+    }
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    ~RefPtr() { if (p_) p_->release(); }
-    RefPtr& operator=(const RefPtr& o) { RefPtr(o).swap(*this); return *this; }
-    RefPtr& operator=(RefPtr&& o) noexcept { RefPtr(std::move(o)).swap(*this); return *this; }
-    RefPtr& operator=(T* p) { RefPtr(p).swap(*this); return *this; }
+    ~RefPtr() {
+        if (p_) p_->release();
+    }
+    RefPtr& operator=(const RefPtr& o) {
+        RefPtr(o).swap(*this);
+        return *this;
+    }
+    RefPtr& operator=(RefPtr&& o) noexcept {
+        RefPtr(std::move(o)).swap(*this);
+        return *this;
+    }
+    RefPtr& operator=(T* p) {
+        RefPtr(p).swap(*this);
+        return *this;
+    }
     void swap(RefPtr& o) noexcept { std::swap(p_, o.p_); }
     T* get() const { return p_; }
     T* operator->() const { return p_; }

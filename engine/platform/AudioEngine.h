@@ -51,16 +51,24 @@ public:
 
     // Every call, for tests and the trace.
     struct Call {
-        enum class Kind { PLAY, STOP, STOP_ALL, PAUSE_ALL, RESUME_ALL, EFFECTS_VOLUME, MUSIC, MUSIC_VOLUME } kind =
-            Kind::PLAY;
+        enum class Kind {
+            PLAY,
+            STOP,
+            STOP_ALL,
+            PAUSE_ALL,
+            RESUME_ALL,
+            EFFECTS_VOLUME,
+            MUSIC,
+            MUSIC_VOLUME
+        } kind = Kind::PLAY;
         std::string file;
         uint32_t id = 0;
         bool loop = false;
-        float volume = 1.0f;  // the effects volume in force (play), the new volume (volume calls)
+        float volume = 1.0f;      // the effects volume in force (play), the new volume (volume calls)
         bool wasPlaying = false;  // stop: whether the id was playing
         bool paused = false;      // play: effects paused at the time
         float pitch = 1.0f, pan = 0.0f, gain = 1.0f;  // play: as the caller asked
-        bool audible = false;     // play, music: a file was found and handed on (to the back end when set)
+        bool audible = false;  // play, music: a file was found and handed on (to the back end when set)
     };
     const std::vector<Call>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
@@ -74,7 +82,12 @@ private:
     void record(Call::Kind kind, float volume);
     // Full path of a sound, or "" (logged once per name) when it is missing.
     std::string resolve(const std::string& file);
-    struct Playing { std::string file; bool loop = false; double left = 0; bool paused = false; };
+    struct Playing {
+        std::string file;
+        bool loop = false;
+        double left = 0;
+        bool paused = false;
+    };
     std::map<uint32_t, Playing> playing_;
     std::map<std::string, float> lengths_;
     uint32_t nextId_ = 1;

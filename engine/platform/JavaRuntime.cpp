@@ -117,8 +117,8 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return out;
 }
 
-jint JNICALL countLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong,
-                            jlong*, jlong*, jint, void* user) {
+jint JNICALL countLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong, jlong, jlong, jlong*,
+                            jlong*, jint, void* user) {
     if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL) ++*static_cast<int*>(user);
     return 0;  // roots only: do not walk on into the heap
 }
@@ -138,12 +138,12 @@ bool JavaRuntime::start(const Options& options) {
         std::vector<std::string> texts = {
             "-Djava.class.path=" + options.classPath,
             "-Djava.awt.headless=true",
-            "-Xrs",                      // leave the process's signals (Ctrl-C) to the host
-            "-XX:+UseSerialGC",          // one small heap: many test processes run side by side
+            "-Xrs",              // leave the process's signals (Ctrl-C) to the host
+            "-XX:+UseSerialGC",  // one small heap: many test processes run side by side
             "-Xms8m",
             "-Xmx96m",
-            "-XX:TieredStopAtLevel=1",   // quick start; the Java side does little work
-            "-XX:-UsePerfData",          // no shared-memory file per process
+            "-XX:TieredStopAtLevel=1",  // quick start; the Java side does little work
+            "-XX:-UsePerfData",         // no shared-memory file per process
         };
         if (options.checkJni) texts.emplace_back("-Xcheck:jni");
         texts.insert(texts.end(), options.extraOptions.begin(), options.extraOptions.end());

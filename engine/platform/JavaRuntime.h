@@ -13,9 +13,9 @@ namespace engine {
 class JavaRuntime {
 public:
     struct Options {
-        std::string classPath = MAKEOVER_JAR;    // the Java side's jar
-        bool checkJni = false;                   // -Xcheck:jni (the tests)
-        std::vector<std::string> extraOptions;   // further VM options
+        std::string classPath = MAKEOVER_JAR;   // the Java side's jar
+        bool checkJni = false;                  // -Xcheck:jni (the tests)
+        std::vector<std::string> extraOptions;  // further VM options
     };
 
     // Creates the VM (at most once per process), names the calling thread the engine's thread and registers the
@@ -31,9 +31,9 @@ public:
     // One call recorded by the Java side.
     struct Call {
         int64_t seq = 0;
-        int64_t frame = 0;       // the engine's frame when it arrived (-1 when unknown)
-        std::string kind;        // "static", "instance" or "callback"
-        std::string className;   // simple name, "throwing.HostActivity" for the test variants
+        int64_t frame = 0;      // the engine's frame when it arrived (-1 when unknown)
+        std::string kind;       // "static", "instance" or "callback"
+        std::string className;  // simple name, "throwing.HostActivity" for the test variants
         std::string method;
         std::string signature;
         std::vector<std::string> args;

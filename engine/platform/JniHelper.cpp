@@ -34,7 +34,7 @@ struct State {
     std::unordered_map<std::string, CachedMethod> methods;
     std::function<void(const JniHelper::LookupFailure&)> observer;
     std::size_t failures = 0;
-    jclass throwable = nullptr;        // global reference to java/lang/Throwable
+    jclass throwable = nullptr;  // global reference to java/lang/Throwable
     jmethodID throwableToString = nullptr;
 };
 

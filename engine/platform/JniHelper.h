@@ -72,8 +72,7 @@ public:
     static JniLocalRef<jobject> callStaticObjectMethod(const char* cls, const char* method, const char* sig,
                                                        const A&... args);
     template <typename... A>
-    static std::string callStaticStringMethod(const char* cls, const char* method, const char* sig,
-                                              const A&... args);
+    static std::string callStaticStringMethod(const char* cls, const char* method, const char* sig, const A&... args);
     template <typename... A>
     static bool callStaticBooleanMethod(const char* cls, const char* method, const char* sig, const A&... args);
     template <typename... A>
@@ -99,8 +98,7 @@ private:
     static bool lookUp(JniMethodInfo& info, const char* className, const char* methodName, const char* signature,
                        bool isStatic);
     template <typename R, typename Call, typename... A>
-    static R callStatic(R failed, const char* cls, const char* method, const char* sig, Call call,
-                        const A&... args);
+    static R callStatic(R failed, const char* cls, const char* method, const char* sig, Call call, const A&... args);
 };
 
 namespace jni_detail {
@@ -130,24 +128,35 @@ struct ArgLocals {
 };
 
 template <std::size_t N>
-jstring toJava(ArgLocals<N>& l, const std::string& s) { return l.text(s); }
+jstring toJava(ArgLocals<N>& l, const std::string& s) {
+    return l.text(s);
+}
 template <std::size_t N>
-jstring toJava(ArgLocals<N>& l, const char* s) { return l.text(s != nullptr ? std::string(s) : std::string()); }
+jstring toJava(ArgLocals<N>& l, const char* s) {
+    return l.text(s != nullptr ? std::string(s) : std::string());
+}
 template <std::size_t N>
-jint toJava(ArgLocals<N>&, int v) { return jint(v); }
+jint toJava(ArgLocals<N>&, int v) {
+    return jint(v);
+}
 template <std::size_t N>
-jlong toJava(ArgLocals<N>&, long long v) { return jlong(v); }
+jlong toJava(ArgLocals<N>&, long long v) {
+    return jlong(v);
+}
 template <std::size_t N>
-jboolean toJava(ArgLocals<N>&, bool v) { return v ? JNI_TRUE : JNI_FALSE; }
+jboolean toJava(ArgLocals<N>&, bool v) {
+    return v ? JNI_TRUE : JNI_FALSE;
+}
 // Floats travel through C varargs as doubles, which is what the VM reads for 'F'.
 template <std::size_t N>
-double toJava(ArgLocals<N>&, float v) { return double(v); }
+double toJava(ArgLocals<N>&, float v) {
+    return double(v);
+}
 
 }  // namespace jni_detail
 
 template <typename R, typename Call, typename... A>
-R JniHelper::callStatic(R failed, const char* cls, const char* method, const char* sig, Call call,
-                        const A&... args) {
+R JniHelper::callStatic(R failed, const char* cls, const char* method, const char* sig, Call call, const A&... args) {
     JniMethodInfo mi;
     if (!getStaticMethodInfo(mi, cls, method, sig)) return failed;
     jni_detail::ArgLocals<sizeof...(A)> locals(mi.env);
@@ -183,8 +192,7 @@ JniLocalRef<jobject> JniHelper::callStaticObjectMethod(const char* cls, const ch
 }
 
 template <typename... A>
-std::string JniHelper::callStaticStringMethod(const char* cls, const char* method, const char* sig,
-                                              const A&... args) {
+std::string JniHelper::callStaticStringMethod(const char* cls, const char* method, const char* sig, const A&... args) {
     return callStatic(
         std::string(), cls, method, sig,
         [](JniMethodInfo& mi, const char* what, auto... j) {

@@ -184,31 +184,32 @@ bool KeyValueStore::deserialize(const std::string& text, std::map<std::string, S
         const std::string value = line.substr(s2 + 1);
         if (out.count(key)) return fail("repeated key");
         switch (line[0]) {
-            case 'b':
-                if (value != "true" && value != "false") return fail("bad bool");
-                out.emplace(key, value == "true");
-                break;
-            case 'i': {
-                int i = 0;
-                if (!parseWhole(value, i)) return fail("bad integer");
-                out.emplace(key, i);
-                break;
-            }
-            case 'f': {
-                uint32_t bits = 0;
-                if (value.size() != 8 || !parseWhole(value, bits, 16)) return fail("bad float");
-                float f = 0;
-                std::memcpy(&f, &bits, sizeof f);
-                out.emplace(key, f);
-                break;
-            }
-            case 's': {
-                std::string s;
-                if (!decode(value, s)) return fail("bad text");
-                out.emplace(key, std::move(s));
-                break;
-            }
-            default: return fail("unknown type");
+        case 'b':
+            if (value != "true" && value != "false") return fail("bad bool");
+            out.emplace(key, value == "true");
+            break;
+        case 'i': {
+            int i = 0;
+            if (!parseWhole(value, i)) return fail("bad integer");
+            out.emplace(key, i);
+            break;
+        }
+        case 'f': {
+            uint32_t bits = 0;
+            if (value.size() != 8 || !parseWhole(value, bits, 16)) return fail("bad float");
+            float f = 0;
+            std::memcpy(&f, &bits, sizeof f);
+            out.emplace(key, f);
+            break;
+        }
+        case 's': {
+            std::string s;
+            if (!decode(value, s)) return fail("bad text");
+            out.emplace(key, std::move(s));
+            break;
+        }
+        default:
+            return fail("unknown type");
         }
     }
     if (!ended) {

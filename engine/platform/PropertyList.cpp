@@ -48,11 +48,16 @@ Value Value::integer(long long i) {
 
 double Value::asDouble() const {
     switch (type_) {
-        case Type::BOOLEAN: return b_ ? 1.0 : 0.0;
-        case Type::INTEGER: return double(i_);
-        case Type::FLOAT: return d_;
-        case Type::STRING: return parseCDouble(s_);
-        default: return 0.0;
+    case Type::BOOLEAN:
+        return b_ ? 1.0 : 0.0;
+    case Type::INTEGER:
+        return double(i_);
+    case Type::FLOAT:
+        return d_;
+    case Type::STRING:
+        return parseCDouble(s_);
+    default:
+        return 0.0;
     }
 }
 
@@ -65,26 +70,35 @@ int Value::asInt() const {
 
 bool Value::asBool() const {
     switch (type_) {
-        case Type::BOOLEAN: return b_;
-        case Type::INTEGER: return i_ != 0;
-        case Type::FLOAT: return d_ != 0.0;
-        case Type::STRING: return s_ == "true" || s_ == "yes" || parseCDouble(s_) != 0.0;
-        default: return false;
+    case Type::BOOLEAN:
+        return b_;
+    case Type::INTEGER:
+        return i_ != 0;
+    case Type::FLOAT:
+        return d_ != 0.0;
+    case Type::STRING:
+        return s_ == "true" || s_ == "yes" || parseCDouble(s_) != 0.0;
+    default:
+        return false;
     }
 }
 
 std::string Value::asString() const {
     switch (type_) {
-        case Type::BOOLEAN: return b_ ? "true" : "false";
-        case Type::INTEGER: return std::to_string(i_);
-        case Type::FLOAT: {
-            // The shortest text that reads back as the same number.
-            char buf[64];
-            const auto r = std::to_chars(buf, buf + sizeof buf, d_);
-            return std::string(buf, r.ptr);
-        }
-        case Type::STRING: return s_;
-        default: return {};
+    case Type::BOOLEAN:
+        return b_ ? "true" : "false";
+    case Type::INTEGER:
+        return std::to_string(i_);
+    case Type::FLOAT: {
+        // The shortest text that reads back as the same number.
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, d_);
+        return std::string(buf, r.ptr);
+    }
+    case Type::STRING:
+        return s_;
+    default:
+        return {};
     }
 }
 

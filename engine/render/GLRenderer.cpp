@@ -166,8 +166,7 @@ bool GLRenderer::uploadTexture(const Texture2D* texture) {
     if (!texture || texture->isRenderTarget()) return texture != nullptr;
     if (texture->glName() != 0 && !texture->isDirty()) return true;
     const Image& img = texture->getImage();
-    if (img.width <= 0 || img.height <= 0 ||
-        img.pixels.size() != std::size_t(img.width) * std::size_t(img.height) * 4)
+    if (img.width <= 0 || img.height <= 0 || img.pixels.size() != std::size_t(img.width) * std::size_t(img.height) * 4)
         return false;
     auto* t = const_cast<Texture2D*>(texture);
     GLuint name = t->glName();
@@ -206,8 +205,9 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
     if (texture && !program && blend == BlendFunc::ALPHA_PREMULTIPLIED && texture->isOpaque() &&
         std::all_of(quads, quads + count, [](const Quad& q) { return q.color.a == 255; }))
         blend = BlendFunc::DISABLE;
-    if (!vertices_.empty() && (glName != batchGLName_ || !(blend == batchBlend_) || program != batchProgram_ ||
-                               vertices_.size() / 4 + count > kMaxQuadsPerDraw))
+    if (!vertices_.empty() &&
+        (glName != batchGLName_ || !(blend == batchBlend_) || program != batchProgram_ ||
+         vertices_.size() / 4 + count > kMaxQuadsPerDraw))
         flush();
     if (vertices_.empty()) {
         batchTexture_ = texture;
@@ -268,8 +268,7 @@ void GLRenderer::flush() {
             glBlendFunc(batchBlend_.src, batchBlend_.dst);
         }
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);

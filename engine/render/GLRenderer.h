@@ -16,8 +16,8 @@ public:
     static std::unique_ptr<GLRenderer> createHeadless(int width = 768, int height = 1024);
     // The host's window: draws into the default framebuffer of the context current now (adopted as the process's
     // context), design size 768 x 1024 stretched over the drawable.
-    static std::unique_ptr<GLRenderer> createForWindow(int drawableWidth, int drawableHeight,
-                                                       float designWidth = 768, float designHeight = 1024);
+    static std::unique_ptr<GLRenderer> createForWindow(int drawableWidth, int drawableHeight, float designWidth = 768,
+                                                       float designHeight = 1024);
     // Draws into an existing framebuffer object of width x height pixels, one design unit a pixel (render textures).
     static std::unique_ptr<GLRenderer> createForFramebuffer(unsigned framebuffer, int width, int height);
     ~GLRenderer() override;
@@ -69,11 +69,11 @@ private:
     bool initTarget();
     void bindTarget();
 
-    unsigned framebuffer_ = 0;      // 0 = default framebuffer
-    unsigned ownColour_ = 0;        // colour texture of a framebuffer this renderer made
+    unsigned framebuffer_ = 0;  // 0 = default framebuffer
+    unsigned ownColour_ = 0;    // colour texture of a framebuffer this renderer made
     bool ownsFramebuffer_ = false;
-    bool flipY_ = false;            // offscreen targets store the top row first, so reads come out upright
-    int width_ = 0, height_ = 0;    // target pixels
+    bool flipY_ = false;          // offscreen targets store the top row first, so reads come out upright
+    int width_ = 0, height_ = 0;  // target pixels
     float designW_ = 0, designH_ = 0;
     Color4F clear_{0, 0, 0, 1};
     unsigned vbo_ = 0;

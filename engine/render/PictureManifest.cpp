@@ -54,7 +54,7 @@ bool parseHole(const std::string& t, PictureManifest::Hole& hole) {
     const auto c2 = c1 == std::string::npos ? c1 : t.find(',', c1 + 1);
     if (c2 == std::string::npos) return false;
     return parseFloat(t.substr(0, c1), hole.x) && parseFloat(t.substr(c1 + 1, c2 - c1 - 1), hole.y) &&
-           parseFloat(t.substr(c2 + 1), hole.r) && hole.r > 0 && hole.r <= kMaxRadius;
+        parseFloat(t.substr(c2 + 1), hole.r) && hole.r > 0 && hole.r <= kMaxRadius;
 }
 
 // One "key=value" option into the look; false when the key or the value is not understood.
@@ -63,9 +63,12 @@ bool parseOption(const std::string& token, PictureManifest::Look& look) {
     const std::string key = token.substr(0, eq), value = token.substr(eq + 1);
     if (key == "shape") {
         look.centreHole = 0;  // the last shape given wins, a centre hole included
-        if (value == "box") look.shape = PictureManifest::Shape::Box;
-        else if (value == "ellipse") look.shape = PictureManifest::Shape::Ellipse;
-        else if (value == "clear") look.shape = PictureManifest::Shape::Clear;
+        if (value == "box")
+            look.shape = PictureManifest::Shape::Box;
+        else if (value == "ellipse")
+            look.shape = PictureManifest::Shape::Ellipse;
+        else if (value == "clear")
+            look.shape = PictureManifest::Shape::Clear;
         else if (value.rfind("disc-hole:", 0) == 0) {
             float r = 0;
             if (!parseFloat(value.substr(10), r) || r <= 0 || r > kMaxRadius) return false;
@@ -149,8 +152,8 @@ void PictureManifest::parse(const std::string& text, const std::string& what) {
                 log("picture manifest %s:%d: option '%s' not understood, ignored", what.c_str(), number, it->c_str());
         std::string hs, ws, range;
         long w = 0, h = 0;
-        if (!popToken(rest, hs) || !popToken(rest, ws) || !parseInt(ws, w) || !parseInt(hs, h) || w <= 0 ||
-            h <= 0 || w > 8192 || h > 8192) {
+        if (!popToken(rest, hs) || !popToken(rest, ws) || !parseInt(ws, w) || !parseInt(hs, h) || w <= 0 || h <= 0 ||
+            w > 8192 || h > 8192) {
             log("picture manifest %s:%d: expected 'name width height': %s", what.c_str(), number, line.c_str());
             continue;
         }
@@ -211,7 +214,8 @@ const PictureManifest::Entry* PictureManifest::find(const std::string& name) {
         if (name.compare(name.size() - f.suffix.size(), f.suffix.size(), f.suffix) != 0) continue;
         const std::string digits = name.substr(f.prefix.size(), name.size() - f.prefix.size() - f.suffix.size());
         // "%d" never prints leading zeros or signs.
-        if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        if (digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
             (digits.size() > 1 && digits[0] == '0'))
             continue;
         const long n = std::atol(digits.c_str());
@@ -264,7 +268,8 @@ Image PictureManifest::makePlaceholder(const std::string& name, int width, int h
     if (look.shape == Shape::Clear) return img;
     const uint32_t h = fnv1a(name);
     // Mid-range colours so both the outline and the text stay visible.
-    const uint8_t fill[3] = {uint8_t(64 + (h & 0x7f)), uint8_t(64 + ((h >> 8) & 0x7f)), uint8_t(64 + ((h >> 16) & 0x7f))};
+    const uint8_t fill[3] = {uint8_t(64 + (h & 0x7f)), uint8_t(64 + ((h >> 8) & 0x7f)),
+                             uint8_t(64 + ((h >> 16) & 0x7f))};
     const uint8_t edge[3] = {uint8_t(fill[0] / 2), uint8_t(fill[1] / 2), uint8_t(fill[2] / 2)};
     uint8_t* px = img.pixels.data();
     // Straight colour first; alpha is applied once the name is drawn, so the text blends like the fill.

@@ -51,7 +51,9 @@ public:
     void clearDrawList() { drawList_.clear(); }
     // Extra map applied in front of every world transform (render textures use it).
     virtual void pushTransform(const AffineTransform& t) { stack_.push_back(t); }
-    virtual void popTransform() { if (!stack_.empty()) stack_.pop_back(); }
+    virtual void popTransform() {
+        if (!stack_.empty()) stack_.pop_back();
+    }
 
 protected:
     std::vector<AffineTransform> stack_;

@@ -49,9 +49,15 @@ void build(Layout& out, const std::string& text, const TextStyle& style) {
         pango_layout_set_wrap(out.layout, PANGO_WRAP_WORD_CHAR);
     }
     switch (style.hAlign) {
-        case TextHAlignment::LEFT: pango_layout_set_alignment(out.layout, PANGO_ALIGN_LEFT); break;
-        case TextHAlignment::CENTER: pango_layout_set_alignment(out.layout, PANGO_ALIGN_CENTER); break;
-        case TextHAlignment::RIGHT: pango_layout_set_alignment(out.layout, PANGO_ALIGN_RIGHT); break;
+    case TextHAlignment::LEFT:
+        pango_layout_set_alignment(out.layout, PANGO_ALIGN_LEFT);
+        break;
+    case TextHAlignment::CENTER:
+        pango_layout_set_alignment(out.layout, PANGO_ALIGN_CENTER);
+        break;
+    case TextHAlignment::RIGHT:
+        pango_layout_set_alignment(out.layout, PANGO_ALIGN_RIGHT);
+        break;
     }
     PangoRectangle ink, logical;
     pango_layout_get_extents(out.layout, &ink, &logical);

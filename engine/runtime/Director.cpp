@@ -169,8 +169,10 @@ void Director::dropNext() {
     if (!next_) return;
     Scene* dropped = next_;
     next_ = nullptr;
-    if (dropped->isRunning()) endScene(dropped);
-    else dropped->cleanup();
+    if (dropped->isRunning())
+        endScene(dropped);
+    else
+        dropped->cleanup();
     dropped->release();
 }
 

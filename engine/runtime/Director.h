@@ -24,7 +24,9 @@ public:
     // View (frame) point to design view point (y still down).
     Vec2 frameToDesign(const Vec2& framePoint) const;
 
-    struct ContextAttributes { int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8; };
+    struct ContextAttributes {
+        int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+    };
     static void setContextAttributes(const ContextAttributes& a);
     static ContextAttributes getContextAttributes();
 

@@ -21,7 +21,10 @@ public:
     Vec2 getStartLocation() const;
     Vec2 getLocationInView() const { return view_; }
     Vec2 getDelta() const { return getLocation() - getPreviousLocation(); }
-    void moveTo(const Vec2& viewPoint) { prevView_ = view_; view_ = viewPoint; }
+    void moveTo(const Vec2& viewPoint) {
+        prevView_ = view_;
+        view_ = viewPoint;
+    }
 
 private:
     int id_ = 0;

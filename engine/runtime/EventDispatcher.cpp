@@ -69,9 +69,15 @@ void EventDispatcher::setEnabled(bool on) {
     if (enabledObserver_) enabledObserver_(on);
 }
 
-void EventDispatcher::queueTouchBegan(int id, const Vec2& view) { queue_.push_back({Queued::Kind::BEGAN, id, view, 0}); }
-void EventDispatcher::queueTouchMoved(int id, const Vec2& view) { queue_.push_back({Queued::Kind::MOVED, id, view, 0}); }
-void EventDispatcher::queueTouchEnded(int id, const Vec2& view) { queue_.push_back({Queued::Kind::ENDED, id, view, 0}); }
+void EventDispatcher::queueTouchBegan(int id, const Vec2& view) {
+    queue_.push_back({Queued::Kind::BEGAN, id, view, 0});
+}
+void EventDispatcher::queueTouchMoved(int id, const Vec2& view) {
+    queue_.push_back({Queued::Kind::MOVED, id, view, 0});
+}
+void EventDispatcher::queueTouchEnded(int id, const Vec2& view) {
+    queue_.push_back({Queued::Kind::ENDED, id, view, 0});
+}
 void EventDispatcher::queueTouchCancelled(int id, const Vec2& view) {
     queue_.push_back({Queued::Kind::CANCELLED, id, view, 0});
 }
@@ -88,38 +94,38 @@ void EventDispatcher::process(bool deliver) {
         // The switch is read once per event, before its dispatch starts.
         const bool live = deliver && enabled_;
         switch (e.kind) {
-            case Queued::Kind::BEGAN: {
-                if (activeTouchId_ != -1) break;  // one pointer: others are ignored while a finger is down
-                activeTouchId_ = e.id;
-                auto* touch = new Touch(e.id, e.view);
-                activeTouch_ = touch;
-                touch->release();
-                if (live) dispatchTouch(e.kind, touch);
-                break;
-            }
-            case Queued::Kind::MOVED:
-                if (e.id != activeTouchId_ || !activeTouch_) break;
-                activeTouch_->moveTo(e.view);
-                if (live) dispatchTouch(e.kind, activeTouch_.get());
-                break;
-            case Queued::Kind::ENDED:
-            case Queued::Kind::CANCELLED: {
-                if (e.id != activeTouchId_ || !activeTouch_) break;
-                RefPtr<Touch> touch = activeTouch_;
-                touch->moveTo(e.view);
-                if (live) dispatchTouch(e.kind, touch.get());
-                // The finger is up: whatever claimed it lets go, delivered or not.
-                for (EventListener* l : listeners_)
-                    if (l->getKind() == EventListener::Kind::TOUCH_ONE_BY_ONE)
-                        std::erase(static_cast<EventListenerTouchOneByOne*>(l)->claimed, e.id);
-                activeTouchId_ = -1;
-                activeTouch_.reset();
-                break;
-            }
-            case Queued::Kind::KEY_DOWN:
-            case Queued::Kind::KEY_UP:
-                if (live) dispatchKey(e.kind == Queued::Kind::KEY_UP, e.key);
-                break;
+        case Queued::Kind::BEGAN: {
+            if (activeTouchId_ != -1) break;  // one pointer: others are ignored while a finger is down
+            activeTouchId_ = e.id;
+            auto* touch = new Touch(e.id, e.view);
+            activeTouch_ = touch;
+            touch->release();
+            if (live) dispatchTouch(e.kind, touch);
+            break;
+        }
+        case Queued::Kind::MOVED:
+            if (e.id != activeTouchId_ || !activeTouch_) break;
+            activeTouch_->moveTo(e.view);
+            if (live) dispatchTouch(e.kind, activeTouch_.get());
+            break;
+        case Queued::Kind::ENDED:
+        case Queued::Kind::CANCELLED: {
+            if (e.id != activeTouchId_ || !activeTouch_) break;
+            RefPtr<Touch> touch = activeTouch_;
+            touch->moveTo(e.view);
+            if (live) dispatchTouch(e.kind, touch.get());
+            // The finger is up: whatever claimed it lets go, delivered or not.
+            for (EventListener* l : listeners_)
+                if (l->getKind() == EventListener::Kind::TOUCH_ONE_BY_ONE)
+                    std::erase(static_cast<EventListenerTouchOneByOne*>(l)->claimed, e.id);
+            activeTouchId_ = -1;
+            activeTouch_.reset();
+            break;
+        }
+        case Queued::Kind::KEY_DOWN:
+        case Queued::Kind::KEY_UP:
+            if (live) dispatchKey(e.kind == Queued::Kind::KEY_UP, e.key);
+            break;
         }
     }
 }

@@ -35,8 +35,8 @@ Scheduler::Update* Scheduler::findUpdate(Ref* target) {
     return nullptr;
 }
 
-void Scheduler::schedule(Callback cb, Ref* target, const std::string& key, float interval, uint32_t repeat,
-                         float delay, bool paused) {
+void Scheduler::schedule(Callback cb, Ref* target, const std::string& key, float interval, uint32_t repeat, float delay,
+                         bool paused) {
     if (!target || !cb) return;
     TargetTimers* t = find(target);
     if (Timer* existing = findTimer(t, key)) {

@@ -19,8 +19,8 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 
 Label* Label::create() { return createWithSystemFont("", "arial", 12); }
 
-bool Label::initWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                               const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+bool Label::initWithSystemFont(const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
+                               TextHAlignment hAlign, TextVAlignment vAlign) {
     if (!Node::init()) return false;
     text_ = text;
     font_ = font;

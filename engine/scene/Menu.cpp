@@ -52,8 +52,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normal, const std::strin
     return item;
 }
 
-bool MenuItemImage::initWithFiles(const std::string& normal, const std::string& selected,
-                                  const std::string& disabled, Callback cb) {
+bool MenuItemImage::initWithFiles(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                  Callback cb) {
     if (!MenuItem::init()) return false;
     callback_ = std::move(cb);
     auto place = [this](const std::string& file) -> Sprite* {

@@ -79,9 +79,7 @@ void Node::setAnchorPoint(const Vec2& a) {
     markTransformDirty();
 }
 
-Vec2 Node::getAnchorPointInPoints() const {
-    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
-}
+Vec2 Node::getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
@@ -210,9 +208,7 @@ void Node::updateDisplayedColor(const Color3B& p) {
 
 void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0, child ? child->tag_ : INVALID_TAG); }
 
-void Node::addChild(Node* child, int localZOrder) {
-    addChild(child, localZOrder, child ? child->tag_ : INVALID_TAG);
-}
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : INVALID_TAG); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child || child == this) return;
@@ -402,7 +398,8 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::scheduleUpdate() {
     if (updateScheduled_) return;
     updateScheduled_ = true;
-    Scheduler::instance().scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+    Scheduler::instance().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, !running_);
 }
 
 void Node::unscheduleUpdate() {

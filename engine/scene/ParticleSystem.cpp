@@ -153,8 +153,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     duration_ = num(dict, "duration", DURATION_INFINITY);
     life_ = std::max(0.0f, num(dict, "particleLifespan"));
     lifeVar_ = num(dict, "particleLifespanVariance");
-    emissionRate_ = has(dict, "emissionRate") ? num(dict, "emissionRate")
-                                              : (life_ > 0 ? float(maxParticles_) / life_ : 0.0f);
+    emissionRate_ =
+        has(dict, "emissionRate") ? num(dict, "emissionRate") : (life_ > 0 ? float(maxParticles_) / life_ : 0.0f);
     angle_ = num(dict, "angle");
     angleVar_ = num(dict, "angleVariance");
     speed_ = num(dict, "speed");
@@ -181,7 +181,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     positionType_ = (type == 1) ? PositionType::RELATIVE : (type == 2) ? PositionType::GROUPED : PositionType::FREE;
     if (int(num(dict, "emitterType")) != 0) {
         static bool warned = false;
-        if (!warned) log("ParticleSystem: radial emitters are simulated as gravity emitters ('%s')", nameForLog.c_str());
+        if (!warned)
+            log("ParticleSystem: radial emitters are simulated as gravity emitters ('%s')", nameForLog.c_str());
         warned = true;
     }
     if (has(dict, "blendFuncSource") || has(dict, "blendFuncDestination")) {
@@ -234,9 +235,12 @@ float ParticleSystem::randMinus1To1() { return float(double(random_.next()) / 42
 
 AffineTransform ParticleSystem::particleFrame() const {
     switch (positionType_) {
-        case PositionType::FREE: return getNodeToWorldTransform();
-        case PositionType::RELATIVE: return getNodeToParentTransform();
-        case PositionType::GROUPED: break;
+    case PositionType::FREE:
+        return getNodeToWorldTransform();
+    case PositionType::RELATIVE:
+        return getNodeToParentTransform();
+    case PositionType::GROUPED:
+        break;
     }
     return AffineTransform::IDENTITY;
 }
@@ -261,8 +265,8 @@ void ParticleSystem::emitParticle() {
     const float life = float(p.timeToLive);
     const float inv = life > 0 ? 1.0f / life : 0.0f;
     p.color = start;
-    p.deltaColor = Color4F((end.r - start.r) * inv, (end.g - start.g) * inv, (end.b - start.b) * inv,
-                           (end.a - start.a) * inv);
+    p.deltaColor =
+        Color4F((end.r - start.r) * inv, (end.g - start.g) * inv, (end.b - start.b) * inv, (end.a - start.a) * inv);
 
     p.size = std::max(0.0f, startSize_ + startSizeVar_ * randMinus1To1());
     const float endSizeDraw = endSizeVar_ * randMinus1To1();
@@ -350,8 +354,10 @@ void ParticleSystem::resetSystem() {
 
 std::vector<Vec2> ParticleSystem::getParticleWorldPositions() const {
     AffineTransform toWorld = AffineTransform::IDENTITY;
-    if (positionType_ == PositionType::GROUPED) toWorld = getNodeToWorldTransform();
-    else if (positionType_ == PositionType::RELATIVE && parent_) toWorld = parent_->getNodeToWorldTransform();
+    if (positionType_ == PositionType::GROUPED)
+        toWorld = getNodeToWorldTransform();
+    else if (positionType_ == PositionType::RELATIVE && parent_)
+        toWorld = parent_->getNodeToWorldTransform();
     std::vector<Vec2> out;
     out.reserve(particles_.size());
     for (const Particle& p : particles_) out.push_back(toWorld.apply(p.pos));
@@ -385,10 +391,10 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
         q.uv[2] = Vec2(0, 0);
         q.uv[3] = Vec2(1, 0);
         const float a = clamp01(p.color.a) * opacity;
-        q.color = Color4B(uint8_t(std::lround(clamp01(p.color.r) * float(tint.r) * a)),
-                          uint8_t(std::lround(clamp01(p.color.g) * float(tint.g) * a)),
-                          uint8_t(std::lround(clamp01(p.color.b) * float(tint.b) * a)),
-                          uint8_t(std::lround(a * 255.0f)));
+        q.color =
+            Color4B(uint8_t(std::lround(clamp01(p.color.r) * float(tint.r) * a)),
+                    uint8_t(std::lround(clamp01(p.color.g) * float(tint.g) * a)),
+                    uint8_t(std::lround(clamp01(p.color.b) * float(tint.b) * a)), uint8_t(std::lround(a * 255.0f)));
         quads_.push_back(q);
     }
     if (quads_.empty()) return;

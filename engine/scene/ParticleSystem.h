@@ -24,9 +24,9 @@ struct ParticleRecordEntry {
     Vec2 position;
     int z = 0;
     float scaleX = 1.0f, scaleY = 1.0f;
-    uint64_t frame = 0;                      // director frame of creation
-    int stops = 0;                           // stopSystem calls
-    int resets = 0;                          // resetSystem calls
+    uint64_t frame = 0;  // director frame of creation
+    int stops = 0;       // stopSystem calls
+    int resets = 0;      // resetSystem calls
 };
 
 // Static record of the particle systems created since the last clear (tests).
@@ -56,7 +56,7 @@ public:
     // One living particle; positions and vectors are in the frame its position type names (world, parent or own).
     struct Particle {
         Vec2 pos;
-        Vec2 origin;        // the emitter's origin at birth, for radial and tangential acceleration
+        Vec2 origin;  // the emitter's origin at birth, for radial and tangential acceleration
         Vec2 velocity;
         Vec2 gravity;
         float radialAccel = 0, tangentialAccel = 0;
@@ -134,7 +134,7 @@ private:
     mutable int recordId_ = 0;
     Random random_{DEFAULT_SEED};
     std::vector<Particle> particles_;
-    std::vector<Quad> quads_;  // reused every draw
+    std::vector<Quad> quads_;       // reused every draw
     Texture2D* texture_ = nullptr;  // retained
 
     bool active_ = false;

@@ -50,8 +50,8 @@ Renderer& RenderTexture::getRenderer() {
 void RenderTexture::clear(float r, float g, float b, float a) {
     if (!gl_) return;
     const float ca = std::clamp(a, 0.0f, 1.0f);
-    gl_->clearTarget(Color4F(std::clamp(r, 0.0f, 1.0f) * ca, std::clamp(g, 0.0f, 1.0f) * ca,
-                             std::clamp(b, 0.0f, 1.0f) * ca, ca));
+    gl_->clearTarget(
+        Color4F(std::clamp(r, 0.0f, 1.0f) * ca, std::clamp(g, 0.0f, 1.0f) * ca, std::clamp(b, 0.0f, 1.0f) * ca, ca));
 }
 
 void RenderTexture::begin() {

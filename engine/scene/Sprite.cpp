@@ -20,9 +20,7 @@ T* makeWith(F&& init) {
     return s;
 }
 
-Rect wholePicture(const Texture2D* texture) {
-    return texture ? Rect(Vec2(), texture->getContentSize()) : Rect::ZERO;
-}
+Rect wholePicture(const Texture2D* texture) { return texture ? Rect(Vec2(), texture->getContentSize()) : Rect::ZERO; }
 }  // namespace
 
 Sprite* Sprite::create() {

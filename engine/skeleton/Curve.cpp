@@ -33,16 +33,21 @@ Curve Curve::bezier(float cx1, float cy1, float cx2, float cy2) {
 float Curve::apply(float percent) const {
     percent = std::clamp(percent, 0.0f, 1.0f);
     switch (type_) {
-        case Type::LINEAR: return percent;
-        case Type::STEPPED: return percent >= 1.0f ? 1.0f : 0.0f;
-        case Type::BEZIER: break;
+    case Type::LINEAR:
+        return percent;
+    case Type::STEPPED:
+        return percent >= 1.0f ? 1.0f : 0.0f;
+    case Type::BEZIER:
+        break;
     }
     // x(t) rises monotonically with clamped control x values: bisect for the t that gives this x.
     float lo = 0.0f, hi = 1.0f;
     for (int i = 0; i < 40; ++i) {
         const float mid = 0.5f * (lo + hi);
-        if (cubic(mid, cx1_, cx2_) < percent) lo = mid;
-        else hi = mid;
+        if (cubic(mid, cx1_, cx2_) < percent)
+            lo = mid;
+        else
+            hi = mid;
     }
     return cubic(0.5f * (lo + hi), cy1_, cy2_);
 }

@@ -97,8 +97,7 @@ bool SkeletonAnimation::load(const std::string& jsonFile, const std::string& atl
         return false;
     }
     if (!Atlas::parse(text, atlas_, error)) {
-        log("SkeletonAnimation: atlas '%s' is malformed (%s); the node stays empty", atlasFile.c_str(),
-            error.c_str());
+        log("SkeletonAnimation: atlas '%s' is malformed (%s); the node stays empty", atlasFile.c_str(), error.c_str());
         return false;
     }
     int missing = 0;
@@ -272,23 +271,27 @@ void SkeletonAnimation::applyPose() {
         if (!e.animation) continue;
         const double duration = double(e.animation->duration);
         double t = e.time;
-        if (e.loop && duration > 0) t = std::fmod(t, duration);
-        else t = std::min(t, duration);
+        if (e.loop && duration > 0)
+            t = std::fmod(t, duration);
+        else
+            t = std::min(t, duration);
         for (const BoneTimeline& tl : e.animation->timelines) {
             float v1 = 0, v2 = 0;
             if (!sample(tl, t, v1, v2)) continue;
             const BoneData& setup = bones[std::size_t(tl.bone)];
             BonePose& p = pose_[std::size_t(tl.bone)];
             switch (tl.kind) {
-                case BoneTimeline::Kind::ROTATE: p.rotation = setup.rotation + v1; break;
-                case BoneTimeline::Kind::TRANSLATE:
-                    p.x = setup.x + v1;
-                    p.y = setup.y + v2;
-                    break;
-                case BoneTimeline::Kind::SCALE:
-                    p.scaleX = setup.scaleX * v1;
-                    p.scaleY = setup.scaleY * v2;
-                    break;
+            case BoneTimeline::Kind::ROTATE:
+                p.rotation = setup.rotation + v1;
+                break;
+            case BoneTimeline::Kind::TRANSLATE:
+                p.x = setup.x + v1;
+                p.y = setup.y + v2;
+                break;
+            case BoneTimeline::Kind::SCALE:
+                p.scaleX = setup.scaleX * v1;
+                p.scaleY = setup.scaleY * v2;
+                break;
             }
         }
     }
@@ -377,7 +380,7 @@ void SkeletonAnimation::draw(Renderer& renderer, const AffineTransform& transfor
         const bool additive = slots[std::size_t(regions_[i].slot)].additive;
         quads_.clear();
         for (; i < regions_.size() && regions_[i].page == page &&
-               slots[std::size_t(regions_[i].slot)].additive == additive;
+             slots[std::size_t(regions_[i].slot)].additive == additive;
              ++i) {
             const PosedRegion& r = regions_[i];
             const SlotData& slot = slots[std::size_t(r.slot)];

@@ -78,17 +78,17 @@ bool readTimeline(const json& keys, BoneTimeline::Kind kind, float scale, BoneTi
         f.time = numberOr(k, "time", 0);
         f.curve = readCurve(k);
         switch (kind) {
-            case BoneTimeline::Kind::ROTATE:
-                f.v1 = numberOr(k, "angle", numberOr(k, "value", 0));
-                break;
-            case BoneTimeline::Kind::TRANSLATE:
-                f.v1 = numberOr(k, "x", 0) * scale;
-                f.v2 = numberOr(k, "y", 0) * scale;
-                break;
-            case BoneTimeline::Kind::SCALE:
-                f.v1 = numberOr(k, "x", 1);
-                f.v2 = numberOr(k, "y", 1);
-                break;
+        case BoneTimeline::Kind::ROTATE:
+            f.v1 = numberOr(k, "angle", numberOr(k, "value", 0));
+            break;
+        case BoneTimeline::Kind::TRANSLATE:
+            f.v1 = numberOr(k, "x", 0) * scale;
+            f.v2 = numberOr(k, "y", 0) * scale;
+            break;
+        case BoneTimeline::Kind::SCALE:
+            f.v1 = numberOr(k, "x", 1);
+            f.v2 = numberOr(k, "y", 1);
+            break;
         }
         out.keys.push_back(f);
     }

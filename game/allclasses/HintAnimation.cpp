@@ -5,13 +5,9 @@
 #include "game/allclasses/Canvas.h"
 #include "game/allclasses/MakeNode.h"
 
-HintAnimation* HintAnimation::create()
-{
-    return makeNode<HintAnimation>();
-}
+HintAnimation* HintAnimation::create() { return makeNode<HintAnimation>(); }
 
-bool HintAnimation::init()
-{
+bool HintAnimation::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -23,8 +19,7 @@ bool HintAnimation::init()
     return true;
 }
 
-void HintAnimation::RoundHint_small(const engine::Vec2& position, float delay)
-{
+void HintAnimation::RoundHint_small(const engine::Vec2& position, float delay) {
     const float mean = canvasMeanScale();
     ringSprite->setScale(mean * 0.5f);
     ringSprite->stopAllActions();
@@ -34,20 +29,18 @@ void HintAnimation::RoundHint_small(const engine::Vec2& position, float delay)
     ringSprite->setRotation(static_cast<float>(ringRotation));
     ringSprite->runAction(engine::Show::create());
     ringSprite->setPosition(position);
-    ringSprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(0.5f, mean * 0.1f), engine::DelayTime::create(0.01f),
-        engine::ScaleTo::create(0.5f, mean * 0.4f), engine::DelayTime::create(0.01f))));
+    ringSprite->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(0.5f, mean * 0.1f), engine::DelayTime::create(0.01f),
+                                 engine::ScaleTo::create(0.5f, mean * 0.4f), engine::DelayTime::create(0.01f))));
 }
 
-void HintAnimation::HideRoundHint()
-{
+void HintAnimation::HideRoundHint() {
     ringSprite->stopAllActions();
     ringSprite->setPosition(engine::Vec2(10000, 100000));
     ringSprite->setOpacity(0);
 }
 
-void HintAnimation::setRotateEffect(engine::Node* node, float)
-{
+void HintAnimation::setRotateEffect(engine::Node* node, float) {
     if (!node) {
         return;
     }
@@ -57,8 +50,7 @@ void HintAnimation::setRotateEffect(engine::Node* node, float)
         engine::Sequence::create(engine::RotateTo::create(0.4f, 5), engine::RotateTo::create(0.4f, -5))));
 }
 
-void HintAnimation::stopRotateEffect(engine::Node* node, float)
-{
+void HintAnimation::stopRotateEffect(engine::Node* node, float) {
     if (!node) {
         return;
     }

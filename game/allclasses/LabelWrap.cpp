@@ -4,8 +4,7 @@
 
 #include "engine/scene/Label.h"
 
-void wrapText(engine::Label* label, float width)
-{
+void wrapText(engine::Label* label, float width) {
     if (!label) {
         return;
     }

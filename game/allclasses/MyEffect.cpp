@@ -4,8 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
 
-void MyEffect::ShakingJelly(engine::Sprite* sprite, float step, float delay)
-{
+void MyEffect::ShakingJelly(engine::Sprite* sprite, float step, float delay) {
     if (!sprite) {
         return;
     }

@@ -13,26 +13,18 @@ constexpr int kBigBurstZ = 9990;
 
 }  // namespace
 
-ParticleSetup* ParticleSetup::create()
-{
-    return makeNode<ParticleSetup>();
-}
+ParticleSetup* ParticleSetup::create() { return makeNode<ParticleSetup>(); }
 
-bool ParticleSetup::init()
-{
-    return engine::Layer::init();
-}
+bool ParticleSetup::init() { return engine::Layer::init(); }
 
-void ParticleSetup::ResetParticle(bool big, const engine::Vec2& position, float delay)
-{
+void ParticleSetup::ResetParticle(bool big, const engine::Vec2& position, float delay) {
     isBigBurst = big;
     burstPosition = position;
     // One timer per layer: asking again keeps the pending countdown.
     scheduleOnce([this](float) { ResetTimer(); }, delay, "ResetTimer");
 }
 
-void ParticleSetup::ResetTimer()
-{
+void ParticleSetup::ResetTimer() {
     engine::AudioEngine::getInstance().playEffect(isBigBurst ? "particle.mp3" : "particle 1.mp3", false, 1.0f, 0.0f,
                                                   1.0f);
     engine::ParticleSystem* burst =

@@ -11,8 +11,7 @@ namespace {
 
 // The shared steps; hasZ tells whether the caller gave a z order.
 engine::Sprite* makeSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position, bool hasZ,
-                           int z)
-{
+                           int z) {
     engine::Sprite* sprite = engine::Sprite::create(file);
     if (!sprite) {
         engine::log("createSprite: cannot make a sprite of %s", file.c_str());
@@ -36,34 +35,26 @@ engine::Sprite* makeSprite(engine::Node* parent, const std::string& file, const 
 
 }  // namespace
 
-engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y)
-{
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y) {
     return makeSprite(parent, file, engine::Vec2(x, y), false, 0);
 }
 
-engine::Sprite* createSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position)
-{
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position) {
     return makeSprite(parent, file, position, false, 0);
 }
 
-engine::Sprite* createSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position, int z)
-{
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, const engine::Vec2& position, int z) {
     return makeSprite(parent, file, position, true, z);
 }
 
-engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z)
-{
+engine::Sprite* createSprite(engine::Node* parent, const std::string& file, float x, float y, int z) {
     return makeSprite(parent, file, engine::Vec2(x, y), true, z);
 }
 
-void TapSound()
-{
-    engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
-}
+void TapSound() { engine::AudioEngine::getInstance().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f); }
 
 engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& file, const engine::Vec2& position,
-                                    bool stopAtOnce, bool removeWhenFinished, int z)
-{
+                                    bool stopAtOnce, bool removeWhenFinished, int z) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     system->setPosition(position);
     if (parent) {

@@ -15,8 +15,7 @@ constexpr const char* kHueProgramKey = "hue_program";
 
 }  // namespace
 
-const char* colorRotationShaderBody()
-{
+const char* colorRotationShaderBody() {
     return "#ifdef GL_ES\n"
            "precision mediump float;\n"
            "#endif\n"
@@ -31,29 +30,43 @@ const char* colorRotationShaderBody()
            "}\n";
 }
 
-void xRotateMat(float mat[3][3], float s, float c)
-{
-    mat[0][0] = 1.0f; mat[0][1] = 0.0f; mat[0][2] = 0.0f;
-    mat[1][0] = 0.0f; mat[1][1] = c;    mat[1][2] = s;
-    mat[2][0] = 0.0f; mat[2][1] = -s;   mat[2][2] = c;
+void xRotateMat(float mat[3][3], float s, float c) {
+    mat[0][0] = 1.0f;
+    mat[0][1] = 0.0f;
+    mat[0][2] = 0.0f;
+    mat[1][0] = 0.0f;
+    mat[1][1] = c;
+    mat[1][2] = s;
+    mat[2][0] = 0.0f;
+    mat[2][1] = -s;
+    mat[2][2] = c;
 }
 
-void yRotateMat(float mat[3][3], float s, float c)
-{
-    mat[0][0] = c;    mat[0][1] = 0.0f; mat[0][2] = -s;
-    mat[1][0] = 0.0f; mat[1][1] = 1.0f; mat[1][2] = 0.0f;
-    mat[2][0] = s;    mat[2][1] = 0.0f; mat[2][2] = c;
+void yRotateMat(float mat[3][3], float s, float c) {
+    mat[0][0] = c;
+    mat[0][1] = 0.0f;
+    mat[0][2] = -s;
+    mat[1][0] = 0.0f;
+    mat[1][1] = 1.0f;
+    mat[1][2] = 0.0f;
+    mat[2][0] = s;
+    mat[2][1] = 0.0f;
+    mat[2][2] = c;
 }
 
-void zRotateMat(float mat[3][3], float s, float c)
-{
-    mat[0][0] = c;    mat[0][1] = s;    mat[0][2] = 0.0f;
-    mat[1][0] = -s;   mat[1][1] = c;    mat[1][2] = 0.0f;
-    mat[2][0] = 0.0f; mat[2][1] = 0.0f; mat[2][2] = 1.0f;
+void zRotateMat(float mat[3][3], float s, float c) {
+    mat[0][0] = c;
+    mat[0][1] = s;
+    mat[0][2] = 0.0f;
+    mat[1][0] = -s;
+    mat[1][1] = c;
+    mat[1][2] = 0.0f;
+    mat[2][0] = 0.0f;
+    mat[2][1] = 0.0f;
+    mat[2][2] = 1.0f;
 }
 
-void matrixMult(float a[3][3], float b[3][3], float c[3][3])
-{
+void matrixMult(float a[3][3], float b[3][3], float c[3][3]) {
     float t[3][3];
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
@@ -63,8 +76,7 @@ void matrixMult(float a[3][3], float b[3][3], float c[3][3])
     std::memcpy(c, t, sizeof t);
 }
 
-void hueMatrix(float mat[3][3], float angle)
-{
+void hueMatrix(float mat[3][3], float angle) {
     float t[3][3];
     // Turn the grey axis onto the blue axis.
     float mag = std::sqrt(2.0f);
@@ -88,8 +100,7 @@ void hueMatrix(float mat[3][3], float angle)
     matrixMult(t, mat, mat);
 }
 
-void premultiplyAlpha(float mat[3][3], float alpha)
-{
+void premultiplyAlpha(float mat[3][3], float alpha) {
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             mat[y][x] *= alpha;
@@ -97,34 +108,28 @@ void premultiplyAlpha(float mat[3][3], float alpha)
     }
 }
 
-SpriteWithHue* SpriteWithHue::create(const std::string& file)
-{
+SpriteWithHue* SpriteWithHue::create(const std::string& file) {
     return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return s->initWithFile(file); });
 }
 
-SpriteWithHue* SpriteWithHue::create(const std::string& file, const engine::Rect& rect)
-{
+SpriteWithHue* SpriteWithHue::create(const std::string& file, const engine::Rect& rect) {
     return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return s->initWithFile(file, rect); });
 }
 
-SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture)
-{
+SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture) {
     return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return texture && s->initWithTexture(texture); });
 }
 
-SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated)
-{
+SpriteWithHue* SpriteWithHue::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated) {
     return makeNode<SpriteWithHue>(
         [&](SpriteWithHue* s) { return texture && s->initWithTexture(texture, rect, rotated); });
 }
 
-SpriteWithHue* SpriteWithHue::createWithSpriteFrame(engine::SpriteFrame* frame)
-{
+SpriteWithHue* SpriteWithHue::createWithSpriteFrame(engine::SpriteFrame* frame) {
     return makeNode<SpriteWithHue>([&](SpriteWithHue* s) { return frame && s->initWithSpriteFrame(frame); });
 }
 
-SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(const std::string& name)
-{
+SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(const std::string& name) {
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
     if (!frame) {
         engine::log("Invalid spriteFrameName: %s", name.c_str());
@@ -133,15 +138,13 @@ SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(const std::string& name)
     return createWithSpriteFrame(frame);
 }
 
-void SpriteWithHue::updateColor()
-{
+void SpriteWithHue::updateColor() {
     engine::Sprite::updateColor();
     updateColorMatrix();
     updateAlpha();
 }
 
-bool SpriteWithHue::initWithTexture(engine::Texture2D* texture)
-{
+bool SpriteWithHue::initWithTexture(engine::Texture2D* texture) {
     if (!texture) {
         return false;
     }
@@ -149,13 +152,11 @@ bool SpriteWithHue::initWithTexture(engine::Texture2D* texture)
     return initWithTexture(texture, engine::Rect(0, 0, size.width, size.height), false);
 }
 
-bool SpriteWithHue::initWithTexture(engine::Texture2D* texture, const engine::Rect& rect)
-{
+bool SpriteWithHue::initWithTexture(engine::Texture2D* texture, const engine::Rect& rect) {
     return initWithTexture(texture, rect, false);
 }
 
-bool SpriteWithHue::initWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated)
-{
+bool SpriteWithHue::initWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated) {
     if (!engine::Sprite::initWithTexture(texture, rect, rotated)) {
         return false;
     }
@@ -164,8 +165,7 @@ bool SpriteWithHue::initWithTexture(engine::Texture2D* texture, const engine::Re
     return true;
 }
 
-bool SpriteWithHue::initWithSpriteFrame(engine::SpriteFrame* frame)
-{
+bool SpriteWithHue::initWithSpriteFrame(engine::SpriteFrame* frame) {
     if (!frame || !initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated())) {
         return false;
     }
@@ -173,18 +173,11 @@ bool SpriteWithHue::initWithSpriteFrame(engine::SpriteFrame* frame)
     return true;
 }
 
-void SpriteWithHue::setupDefaultSettings()
-{
-    hue = 0.0f;
-}
+void SpriteWithHue::setupDefaultSettings() { hue = 0.0f; }
 
-const char* SpriteWithHue::shaderBody() const
-{
-    return colorRotationShaderBody();
-}
+const char* SpriteWithHue::shaderBody() const { return colorRotationShaderBody(); }
 
-void SpriteWithHue::initShader()
-{
+void SpriteWithHue::initShader() {
     engine::ProgramCache& cache = engine::ProgramCache::getInstance();
     engine::GLProgram* program = cache.getProgram(kHueProgramKey);
     if (!program) {
@@ -195,39 +188,31 @@ void SpriteWithHue::initShader()
     updateColor();
 }
 
-void SpriteWithHue::hueUniformCallback(engine::ProgramState*, engine::Uniform* uniform)
-{
+void SpriteWithHue::hueUniformCallback(engine::ProgramState*, engine::Uniform* uniform) {
     if (uniform) {
         uniform->setMat3(&colorMatrix[0][0]);
     }
 }
 
-void SpriteWithHue::updateColorMatrix()
-{
+void SpriteWithHue::updateColorMatrix() {
     hueMatrix(colorMatrix, hue);
     premultiplyAlpha(colorMatrix, getAlpha());
     // The engine runs colour updates while the sprite is still being set up, before it has a program state.
     if (engine::ProgramState* state = getProgramState()) {
-        state->setUniformCallback("u_hue", [this](engine::ProgramState* s, engine::Uniform* u) {
-            hueUniformCallback(s, u);
-        });
+        state->setUniformCallback("u_hue",
+                                  [this](engine::ProgramState* s, engine::Uniform* u) { hueUniformCallback(s, u); });
     }
 }
 
-void SpriteWithHue::updateAlpha()
-{
+void SpriteWithHue::updateAlpha() {
     if (engine::ProgramState* state = getProgramState()) {
         state->setUniformFloat("u_alpha", getAlpha());
     }
 }
 
-float SpriteWithHue::getAlpha() const
-{
-    return static_cast<float>(getDisplayedOpacity()) / 255.0f;
-}
+float SpriteWithHue::getAlpha() const { return static_cast<float>(getDisplayedOpacity()) / 255.0f; }
 
-void SpriteWithHue::setHue(float angle)
-{
+void SpriteWithHue::setHue(float angle) {
     hue = angle;
     updateColorMatrix();
 }

@@ -17,8 +17,7 @@ public:
     static SpriteWithHue* create(const std::string& file);
     static SpriteWithHue* create(const std::string& file, const engine::Rect& rect);
     static SpriteWithHue* createWithTexture(engine::Texture2D* texture);
-    static SpriteWithHue* createWithTexture(engine::Texture2D* texture, const engine::Rect& rect,
-                                            bool rotated = false);
+    static SpriteWithHue* createWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated = false);
     static SpriteWithHue* createWithSpriteFrame(engine::SpriteFrame* frame);
     // Null (after the engine's "Invalid spriteFrameName" line) when the frame cache lacks the name.
     static SpriteWithHue* createWithSpriteFrameName(const std::string& name);

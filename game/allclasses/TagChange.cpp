@@ -2,8 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-TagChange* TagChange::create(const uint32_t& tag)
-{
+TagChange* TagChange::create(const uint32_t& tag) {
     auto* action = new TagChange();
     // Zero length: done on its first step, so behind a delay it fires exactly at the delay's end.
     action->initWithDuration(0.0f);
@@ -12,21 +11,16 @@ TagChange* TagChange::create(const uint32_t& tag)
     return action;
 }
 
-bool TagChange::init(uint32_t tag)
-{
+bool TagChange::init(uint32_t tag) {
     tagToSet = tag;
     return true;
 }
 
-void TagChange::startWithTarget(engine::Node* target)
-{
+void TagChange::startWithTarget(engine::Node* target) {
     engine::ActionInterval::startWithTarget(target);
     if (target) {
         target->setTag(static_cast<int>(tagToSet));
     }
 }
 
-TagChange* TagChange::clone() const
-{
-    return create(tagToSet);
-}
+TagChange* TagChange::clone() const { return create(tagToSet); }

@@ -24,9 +24,7 @@
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
 
-GameApp* GameApp::shared() {
-    return static_cast<GameApp*>(engine::Application::getInstance());
-}
+GameApp* GameApp::shared() { return static_cast<GameApp*>(engine::Application::getInstance()); }
 
 void GameApp::initGLContextAttrs() {
     engine::GLView::ContextAttributes attrs;
@@ -39,9 +37,7 @@ void GameApp::initGLContextAttrs() {
     engine::GLView::setContextAttributes(attrs);
 }
 
-int32_t GameApp::getCurrentLanguageID() {
-    return DeviceLanguageID();
-}
+int32_t GameApp::getCurrentLanguageID() { return DeviceLanguageID(); }
 
 void GameApp::ShowFullScreenAd() {
     engine::JniHelper::callStaticVoidMethod("EngineActivity", "showInterstitialAd", "()V");

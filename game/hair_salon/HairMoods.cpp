@@ -28,10 +28,18 @@ void showPicture(engine::Sprite* part, const char* file) {
 void HairSalon::Random_Animation() {
     if (blowingFace) return;
     switch (engine::random32() % 10) {
-        case 0: Happy_Animation(); break;
-        case 1: Angry_Animation(); break;
-        case 2: Sad_Animation(); break;
-        default: EyeAnimation(); break;
+    case 0:
+        Happy_Animation();
+        break;
+    case 1:
+        Angry_Animation();
+        break;
+    case 2:
+        Sad_Animation();
+        break;
+    default:
+        EyeAnimation();
+        break;
     }
 }
 

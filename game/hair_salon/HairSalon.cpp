@@ -23,20 +23,15 @@ using namespace hairsalon;
 namespace {
 
 // A design point on this window.
-engine::Vec2 at(const engine::Vec2& design)
-{
-    return {design.x * POSX(), design.y * POSY()};
-}
+engine::Vec2 at(const engine::Vec2& design) { return {design.x * POSX(), design.y * POSY()}; }
 
 // The side's strand count as the salon can hold it; the table reader has already capped and logged.
-int32_t strandCount(int32_t listed)
-{
+int32_t strandCount(int32_t listed) {
     return std::clamp(listed, 0, static_cast<int32_t>(HairSalon::kMaxStrandsPerSide));
 }
 
 // Shifts a root by the design amount when its index lies in the range.
-void shiftRoot(engine::Vec2& root, int32_t i, const RootShift& shift)
-{
+void shiftRoot(engine::Vec2& root, int32_t i, const RootShift& shift) {
     if (i >= shift.first && i <= shift.last) {
         root.x += shift.dx * POSX();
         root.y += shift.dy * POSY();
@@ -44,24 +39,21 @@ void shiftRoot(engine::Vec2& root, int32_t i, const RootShift& shift)
 }
 
 // Tall screens: a root above the face's middle follows the squeezed face down.
-void dropTallRoot(engine::Vec2& root)
-{
+void dropTallRoot(engine::Vec2& root) {
     if (isIphone5 && root.y > kTallDropAbove) {
         root.y -= kTallDrop * POSY();
     }
 }
 
 // Sets a strand's direction, length and style code from its default row.
-void applyDefaultRow(engine::Sprite* strand, int32_t& style, const DefaultStrand& row)
-{
+void applyDefaultRow(engine::Sprite* strand, int32_t& style, const DefaultStrand& row) {
     strand->setRotation(row.rotation);
     strand->setScaleY(row.length * POSY());
     style = row.style;
 }
 
 // Tints a strand brown and gives it the picture of its style; an unknown code keeps the current picture.
-void dressStrand(engine::Sprite* strand, int32_t style)
-{
+void dressStrand(engine::Sprite* strand, int32_t style) {
     strand->setColor(kDefaultHairTint);
     if (const char* picture = stylePicture(style)) {
         strand->setTexture(engine::TextureCache::getInstance().addImage(picture));
@@ -70,18 +62,11 @@ void dressStrand(engine::Sprite* strand, int32_t style)
 
 }  // namespace
 
-engine::Scene* HairSalon::createScene()
-{
-    return makeScene<HairSalon>("HairSalon");
-}
+engine::Scene* HairSalon::createScene() { return makeScene<HairSalon>("HairSalon"); }
 
-HairSalon* HairSalon::create()
-{
-    return makeScreen<HairSalon>();
-}
+HairSalon* HairSalon::create() { return makeScreen<HairSalon>(); }
 
-bool HairSalon::init()
-{
+bool HairSalon::init() {
     if (!BaseScreen::init()) {
         return false;
     }
@@ -100,8 +85,7 @@ bool HairSalon::init()
     return true;
 }
 
-void HairSalon::startReportsAndState()
-{
+void HairSalon::startReportsAndState() {
     reportScreen("HairSalon");
     demoClass::setMultiTouchOn(false);
     demoClass::OXAPromotion_ShowHomeScreenPopup(false);
@@ -117,8 +101,7 @@ void HairSalon::startReportsAndState()
     toolScale = isIphone5 ? kTallScale : 1.0f;
 }
 
-void HairSalon::addBackdrop()
-{
+void HairSalon::addBackdrop() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     busySprite = createSprite(this, kBackgroundPicture, engine::Vec2(win.width / 2, win.height / 2), kBackdropZ);
     holdBusy(kEntryBusySeconds);
@@ -127,13 +110,12 @@ void HairSalon::addBackdrop()
     toolPanel->setAnchorPoint(kToolPanelAnchor);
 }
 
-void HairSalon::addCharacter()
-{
+void HairSalon::addCharacter() {
     characterLayer = engine::Layer::create();
     addChild(characterLayer, kCharacterLayerZ);
     // Same order as kFaceParts: the order decides which part is drawn over which.
-    engine::Sprite** members[kFacePartCount] = {&characterEyeWhitePart, &characterEyeLance1, &characterEyeLance2,
-                                                &characterBody,         &characterEyeBrow,   &characterLips,
+    engine::Sprite** members[kFacePartCount] = {&characterEyeWhitePart, &characterEyeLance1,   &characterEyeLance2,
+                                                &characterBody,         &characterEyeBrow,     &characterLips,
                                                 &characterEyeLash,      &characterEyeAnimation};
     for (std::size_t k = 0; k < kFacePartCount; ++k) {
         const FacePart& part = kFaceParts[k];
@@ -146,8 +128,7 @@ void HairSalon::addCharacter()
     }
 }
 
-void HairSalon::addBatchesAndPageButtons()
-{
+void HairSalon::addBatchesAndPageButtons() {
     dropBatch = engine::SpriteBatchNode::create(kDropPicture, kBatchCapacity);
     dropBatch->setPosition(0, 0);
     addChild(dropBatch, kDropBatchZ);
@@ -159,8 +140,7 @@ void HairSalon::addBatchesAndPageButtons()
     pagePrevButton->setVisible(false);
 }
 
-void HairSalon::addToolsAndHintHand()
-{
+void HairSalon::addToolsAndHintHand() {
     for (int tool = kShampoo; tool <= kRazor; ++tool) {
         engine::Sprite* shadow = createSprite(this, kShadowPicture, at(kToolShadowParking), kShadowZ);
         shadow->setScaleY(-POSY());
@@ -186,8 +166,7 @@ void HairSalon::addToolsAndHintHand()
     hintHand->setOpacity(0);
 }
 
-void HairSalon::addBottles()
-{
+void HairSalon::addBottles() {
     const engine::Vec2 start(kBottleStartX * POSX(), kBottleStartY * POSY() - kBottleStartDrop);
     for (std::size_t bottle = 1; bottle < kItemSlots; ++bottle) {
         bottleShadow[bottle] = createSprite(this, kShadowPicture, at(kBottleShadowParking), kShadowZ);
@@ -203,8 +182,7 @@ void HairSalon::addBottles()
     }
 }
 
-void HairSalon::addWorkingPictures()
-{
+void HairSalon::addWorkingPictures() {
     touchDot = createSprite(this, kTouchDotPicture, at(kTouchDotPosition), kTouchDotZ);
     shampooHand = createSprite(this, kShampooHandPicture, at(kWorkingParking), kWorkingPictureZ);
     towelOnFace = createSprite(this, kTowelPicture, at(kWorkingParking), kWorkingPictureZ);
@@ -216,8 +194,7 @@ void HairSalon::addWorkingPictures()
     magicEmitter = AddParticle(this, kMagicParticles, at(kEmitterParking), false, false, kEmitterZ);
 }
 
-void HairSalon::addStrands()
-{
+void HairSalon::addStrands() {
     for (int32_t i = 0; i < frontHairCount; ++i) {
         engine::Vec2 root = HairSalonViewConfig::PositionOfFrontHair(i);
         for (const RootShift& shift : kFrontRise) {
@@ -247,8 +224,7 @@ void HairSalon::addStrands()
     }
 }
 
-void HairSalon::startPanel()
-{
+void HairSalon::startPanel() {
     schedule([this](float) { Random_Animation(); }, kMoodInterval, hairtools::kMoodTimer);
     ResetAllFlag();
     // Its lasting effect is the first drawing order of the front strands; SetDefaultHait replaces its rotations.
@@ -261,8 +237,7 @@ void HairSalon::startPanel()
     ShowHint();
 }
 
-void HairSalon::giveHeldLook(engine::Node* item, float lift, bool reanchor)
-{
+void HairSalon::giveHeldLook(engine::Node* item, float lift, bool reanchor) {
     if (!item) {
         return;
     }
@@ -276,8 +251,7 @@ void HairSalon::giveHeldLook(engine::Node* item, float lift, bool reanchor)
     }
 }
 
-void HairSalon::SetDefaultHait()
-{
+void HairSalon::SetDefaultHait() {
     // Only strands that exist: a layout table shorter than the hairstyle leaves the missing rows out.
     const std::size_t front = std::min(kDefaultFrontCount, static_cast<std::size_t>(frontHairCount));
     const std::size_t back = std::min(kDefaultBackCount, static_cast<std::size_t>(backHairCount));
@@ -296,16 +270,14 @@ void HairSalon::SetDefaultHait()
     SetPreviousRotation();
 }
 
-void HairSalon::addExitButtons()
-{
+void HairSalon::addExitButtons() {
     homeButton = createSprite(this, kHomePicture, at(kHomePosition), kExitZ);
     nextButton = createSprite(this, kNextPicture, at(kNextPosition), kExitZ);
     homeButton->setScaleY(POSY() * toolScale);
     nextButton->setScaleY(POSY() * toolScale);
 }
 
-void HairSalon::finishSetUp()
-{
+void HairSalon::finishSetUp() {
     Check_Shadow();
     if (isIphone5) {
         characterLayer->setScaleY(kTallScale);

@@ -108,8 +108,8 @@ public:
     // Ends the dryer, flips a page, picks a tool or bottle, or releases the held tool.
     void onTouchesEnded(engine::Touch* touch, engine::Event* event) override;
     using BaseScreen::onTouchesBegan;
-    using BaseScreen::onTouchesMoved;
     using BaseScreen::onTouchesEnded;
+    using BaseScreen::onTouchesMoved;
     // Shows each shadow exactly under a visible tool or bottle that runs no action.
     void Check_Shadow();
     // The held look: rocks for ever between -10 and +10 degrees; lifted by lift design units in 0.3 s when lift is

@@ -29,30 +29,17 @@ constexpr SceneFactory kSpaScene = nullptr;
 
 SceneFactory nextSceneForTest = nullptr;
 
-SceneFactory nextScene()
-{
-    return nextSceneForTest ? nextSceneForTest : kSpaScene;
-}
+SceneFactory nextScene() { return nextSceneForTest ? nextSceneForTest : kSpaScene; }
 
-void playOnce(const char* file)
-{
-    engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
+void playOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
 
-void HairSalon::setNextSceneForTest(engine::Scene* (*factory)())
-{
-    nextSceneForTest = factory;
-}
+void HairSalon::setNextSceneForTest(engine::Scene* (*factory)()) { nextSceneForTest = factory; }
 
-bool HairSalon::hasNextScene()
-{
-    return nextScene() != nullptr;
-}
+bool HairSalon::hasNextScene() { return nextScene() != nullptr; }
 
-bool HairSalon::pressExitButton()
-{
+bool HairSalon::pressExitButton() {
     engine::Sprite* pressed = nullptr;
     if (hits(homeButton) && homeButton->getOpacity() == 255) {
         pressed = homeButton;
@@ -74,15 +61,13 @@ bool HairSalon::pressExitButton()
     return true;
 }
 
-void HairSalon::squeezeExit(engine::Sprite* button)
-{
-    button->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0.1f, 0.85f * POSX(), 0.75f * POSY() * toolScale),
-        engine::ScaleTo::create(0.1f, POSX(), POSY() * toolScale)));
+void HairSalon::squeezeExit(engine::Sprite* button) {
+    button->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.85f * POSX(), 0.75f * POSY() * toolScale),
+                                 engine::ScaleTo::create(0.1f, POSX(), POSY() * toolScale)));
 }
 
-void HairSalon::replaceScene()
-{
+void HairSalon::replaceScene() {
     engine::AudioEngine::getInstance().stopAllEffects();
     if (homeButton->getOpacity() == kPressedOpacity) {
         squeezeExit(homeButton);
@@ -96,38 +81,26 @@ void HairSalon::replaceScene()
     }
 }
 
-void HairSalon::onBackKey()
-{
+void HairSalon::onBackKey() {
     // Leaves even while a tool is held or the entry delay runs: the busy lock is not tested.
     engine::AudioEngine::getInstance().stopAllEffects();
     Touch_Disable();
     switchScene(RoundFadeTransition::create(kBackKeyFade, Level_Screen::createScene()));
 }
 
-void HairSalon::Start_Vocal()
-{
-    playOnce(kOpeningVoice);
-}
+void HairSalon::Start_Vocal() { playOnce(kOpeningVoice); }
 
-void HairSalon::Tap_Sound()
-{
-    playOnce(kExitSound);
-}
+void HairSalon::Tap_Sound() { playOnce(kExitSound); }
 
-void HairSalon::Entry_Sound()
-{
-    playOnce("");
-}
+void HairSalon::Entry_Sound() { playOnce(""); }
 
-void HairSalon::hideOnShare()
-{
+void HairSalon::hideOnShare() {
     characterLayer->setScaleY(1.0f);
     pagePrevButton->setOpacity(0);
     pageNextButton->setOpacity(0);
 }
 
-void HairSalon::showOnShare()
-{
+void HairSalon::showOnShare() {
     pagePrevButton->setOpacity(255);
     pageNextButton->setOpacity(255);
 }

@@ -142,23 +142,29 @@ const std::array<DefaultStrand, 54> kDefaultBack = {{
     {183.047058f, 0.509695f, 3},  // 53
 }};
 
-const char* stylePicture(int32_t style)
-{
+const char* stylePicture(int32_t style) {
     switch (style) {
-    case 1: return "HV_Straight_Hair_1.png";
-    case 2: return "HV_Curl_Hair_1.png";
-    case 3: return "HV_Soft_Curl_Hair_1.png";
-    default: return nullptr;
+    case 1:
+        return "HV_Straight_Hair_1.png";
+    case 2:
+        return "HV_Curl_Hair_1.png";
+    case 3:
+        return "HV_Soft_Curl_Hair_1.png";
+    default:
+        return nullptr;
     }
 }
 
-const char* styleFlutterPicture(int32_t style)
-{
+const char* styleFlutterPicture(int32_t style) {
     switch (style) {
-    case 1: return "HV_Straight_Hair_2.png";
-    case 2: return "HV_Curl_Hair_2.png";
-    case 3: return "HV_Soft_Curl_Hair_2.png";
-    default: return nullptr;
+    case 1:
+        return "HV_Straight_Hair_2.png";
+    case 2:
+        return "HV_Curl_Hair_2.png";
+    case 3:
+        return "HV_Soft_Curl_Hair_2.png";
+    default:
+        return nullptr;
     }
 }
 

@@ -40,12 +40,12 @@ engine::Animate* animateFiles(const std::vector<const char*>& files, float delay
 // The picture and the flutter picture of a style code (straight for an unknown code).
 std::vector<const char*> flutterFrames(int32_t style) {
     switch (style) {
-        case HairSalon::kCurl:
-            return {"HV_Curl_Hair_1.png", "HV_Curl_Hair_2.png"};
-        case HairSalon::kSoftCurl:
-            return {"HV_Soft_Curl_Hair_1.png", "HV_Soft_Curl_Hair_2.png"};
-        default:
-            return {"HV_Straight_Hair_1.png", "HV_Straight_Hair_2.png"};
+    case HairSalon::kCurl:
+        return {"HV_Curl_Hair_1.png", "HV_Curl_Hair_2.png"};
+    case HairSalon::kSoftCurl:
+        return {"HV_Soft_Curl_Hair_1.png", "HV_Soft_Curl_Hair_2.png"};
+    default:
+        return {"HV_Straight_Hair_1.png", "HV_Straight_Hair_2.png"};
     }
 }
 
@@ -198,20 +198,34 @@ void HairSalon::Check_Shadow() {
 
 bool* HairSalon::toolMode(int tool) {
     switch (tool) {
-        case kShampoo: return &isShampoo;
-        case kTowel: return &isTowel;
-        case kShower: return &isShower;
-        case kHairOil: return &isHairOil;
-        case kComb: return &isComb;
-        case kDryer: return &isDryer;
-        case kScissor: return &isScissor;
-        case kTrimmer: return &isTrimmer;
-        case kStraightener: return &isStraightener;
-        case kCurler: return &isCurler;
-        case kSoftCurler: return &isSoftCurler;
-        case kRazor: return &isRazor;
-        case kColorTool: return &isColor;
-        default: return nullptr;
+    case kShampoo:
+        return &isShampoo;
+    case kTowel:
+        return &isTowel;
+    case kShower:
+        return &isShower;
+    case kHairOil:
+        return &isHairOil;
+    case kComb:
+        return &isComb;
+    case kDryer:
+        return &isDryer;
+    case kScissor:
+        return &isScissor;
+    case kTrimmer:
+        return &isTrimmer;
+    case kStraightener:
+        return &isStraightener;
+    case kCurler:
+        return &isCurler;
+    case kSoftCurler:
+        return &isSoftCurler;
+    case kRazor:
+        return &isRazor;
+    case kColorTool:
+        return &isColor;
+    default:
+        return nullptr;
     }
 }
 
@@ -353,40 +367,67 @@ void HairSalon::runToolBranch(int tool) {
         schedule([this](float) { closeEyes(); }, kCloseEyesTimer);
     }
     switch (row->order) {
-        case StepOrder::VOW:
-            voiceStep(tool);
-            operate();
-            working();
-            break;
-        case StepOrder::OVW:
-            operate();
-            voiceStep(tool);
-            working();
-            break;
-        case StepOrder::OWV:
-            operate();
-            working();
-            voiceStep(tool);
-            break;
+    case StepOrder::VOW:
+        voiceStep(tool);
+        operate();
+        working();
+        break;
+    case StepOrder::OVW:
+        operate();
+        voiceStep(tool);
+        working();
+        break;
+    case StepOrder::OWV:
+        operate();
+        working();
+        voiceStep(tool);
+        break;
     }
 }
 
 void HairSalon::runToolOperation(int tool, const engine::Vec2& point) {
     switch (tool) {
-        case kShampoo: Shampoo_Method(point); break;
-        case kTowel: Towel_Method(point); break;
-        case kShower: Shower_Method(point); break;
-        case kHairOil: HairOilMethod(point); break;
-        case kComb: CombMethod(point); break;
-        case kDryer: BlowerMethod(point); break;
-        case kScissor: SccisorMethod(point); break;
-        case kTrimmer: TrimmerMethod(point); break;
-        case kStraightener: StraightMethod(point); break;
-        case kCurler: CurlMethod(point); break;
-        case kSoftCurler: SoftCurlMethod(point); break;
-        case kRazor: RazorMethod(point); break;
-        case kColorTool: ColorMethod(point); break;
-        default: break;
+    case kShampoo:
+        Shampoo_Method(point);
+        break;
+    case kTowel:
+        Towel_Method(point);
+        break;
+    case kShower:
+        Shower_Method(point);
+        break;
+    case kHairOil:
+        HairOilMethod(point);
+        break;
+    case kComb:
+        CombMethod(point);
+        break;
+    case kDryer:
+        BlowerMethod(point);
+        break;
+    case kScissor:
+        SccisorMethod(point);
+        break;
+    case kTrimmer:
+        TrimmerMethod(point);
+        break;
+    case kStraightener:
+        StraightMethod(point);
+        break;
+    case kCurler:
+        CurlMethod(point);
+        break;
+    case kSoftCurler:
+        SoftCurlMethod(point);
+        break;
+    case kRazor:
+        RazorMethod(point);
+        break;
+    case kColorTool:
+        ColorMethod(point);
+        break;
+    default:
+        break;
     }
 }
 

@@ -24,22 +24,19 @@ int32_t backCount = 0;
 // Entries already complained about since the last load; a bad entry is logged once, not at every visit.
 std::set<std::string> reported;
 
-const engine::ValueMap& root()
-{
+const engine::ValueMap& root() {
     static const engine::ValueMap empty;
     return table ? table->map() : empty;
 }
 
-const engine::Value& entry(const engine::ValueMap& map, const std::string& key)
-{
+const engine::Value& entry(const engine::ValueMap& map, const std::string& key) {
     static const engine::Value none;
     const auto it = map.find(key);
     return it == map.end() ? none : it->second;
 }
 
 // The number held by a value: plist numbers, or text that is wholly a finite decimal number.
-bool readNumber(const engine::Value& value, float& out)
-{
+bool readNumber(const engine::Value& value, float& out) {
     switch (value.getType()) {
     case engine::Value::Type::INTEGER:
     case engine::Value::Type::FLOAT:
@@ -64,8 +61,7 @@ bool readNumber(const engine::Value& value, float& out)
 
 // A design point from its two coordinate values. A coordinate that is missing or not a number counts as 0 (a
 // wholly missing entry lands at (0, 0)), with one log line for that entry.
-engine::Vec2 designPoint(const engine::Value& xValue, const engine::Value& yValue, const std::string& what)
-{
+engine::Vec2 designPoint(const engine::Value& xValue, const engine::Value& yValue, const std::string& what) {
     float x = 0;
     float y = 0;
     const bool xOk = readNumber(xValue, x);
@@ -79,20 +75,16 @@ engine::Vec2 designPoint(const engine::Value& xValue, const engine::Value& yValu
     return {x, y};
 }
 
-engine::Vec2 toWindow(const engine::Vec2& design)
-{
-    return {design.x * POSX(), design.y * POSY()};
-}
+engine::Vec2 toWindow(const engine::Vec2& design) { return {design.x * POSX(), design.y * POSY()}; }
 
 // The run of keys "0", "1", ... under side / "PosX", capped at what the salon can hold.
-int32_t countSide(const char* side)
-{
+int32_t countSide(const char* side) {
     const engine::ValueMap& xs = entry(entry(root(), side).asValueMap(), "PosX").asValueMap();
     int32_t run = 0;
     while (xs.count(std::to_string(run)) != 0) ++run;
     if (static_cast<std::size_t>(run) != xs.size()) {
-        engine::log("HairSalonConfig: %s/PosX holds %zu keys but only \"0\" to \"%d\" in a run; using %d strands",
-                    side, xs.size(), static_cast<int>(run) - 1, static_cast<int>(run));
+        engine::log("HairSalonConfig: %s/PosX holds %zu keys but only \"0\" to \"%d\" in a run; using %d strands", side,
+                    xs.size(), static_cast<int>(run) - 1, static_cast<int>(run));
     }
     if (run > kMaxPerSide) {
         engine::log("HairSalonConfig: %s lists %d strands; only the first %d are used", side, static_cast<int>(run),
@@ -102,8 +94,7 @@ int32_t countSide(const char* side)
     return run;
 }
 
-engine::Vec2 strandRoot(const char* side, int32_t i)
-{
+engine::Vec2 strandRoot(const char* side, int32_t i) {
     const engine::ValueMap& hair = entry(root(), side).asValueMap();
     const std::string key = std::to_string(i);
     return toWindow(designPoint(entry(entry(hair, "PosX").asValueMap(), key),
@@ -112,13 +103,9 @@ engine::Vec2 strandRoot(const char* side, int32_t i)
 
 }  // namespace
 
-void HairSalonViewConfig::Initialize()
-{
-    LoadFile(kTableFile);
-}
+void HairSalonViewConfig::Initialize() { LoadFile(kTableFile); }
 
-void HairSalonViewConfig::LoadFile(const std::string& file)
-{
+void HairSalonViewConfig::LoadFile(const std::string& file) {
     std::string path = engine::FileUtils::getInstance().fullPathForFilename(file);
     if (path.empty()) {
         engine::log("HairSalonConfig: %s not found; the salon has no face layout and no strands", file.c_str());
@@ -133,28 +120,15 @@ void HairSalonViewConfig::LoadFile(const std::string& file)
     backCount = countSide("BackHair");
 }
 
-engine::Vec2 HairSalonViewConfig::PositionOfObject(const std::string& name)
-{
+engine::Vec2 HairSalonViewConfig::PositionOfObject(const std::string& name) {
     const engine::ValueMap& object = entry(root(), name).asValueMap();
     return toWindow(designPoint(entry(object, "PosX"), entry(object, "PosY"), "object " + name));
 }
 
-engine::Vec2 HairSalonViewConfig::PositionOfFrontHair(int32_t i)
-{
-    return strandRoot("FrontHair", i);
-}
+engine::Vec2 HairSalonViewConfig::PositionOfFrontHair(int32_t i) { return strandRoot("FrontHair", i); }
 
-engine::Vec2 HairSalonViewConfig::PositionOfBackHair(int32_t i)
-{
-    return strandRoot("BackHair", i);
-}
+engine::Vec2 HairSalonViewConfig::PositionOfBackHair(int32_t i) { return strandRoot("BackHair", i); }
 
-int32_t HairSalonViewConfig::totalFrontHair()
-{
-    return frontCount;
-}
+int32_t HairSalonViewConfig::totalFrontHair() { return frontCount; }
 
-int32_t HairSalonViewConfig::totalBackHair()
-{
-    return backCount;
-}
+int32_t HairSalonViewConfig::totalBackHair() { return backCount; }

@@ -10,8 +10,7 @@ using T = HairSalon::Tool;
 using V = HairSalon::Voice;
 constexpr int kShampoo = T::kShampoo, kTowel = T::kTowel, kShower = T::kShower, kHairOil = T::kHairOil,
               kComb = T::kComb, kDryer = T::kDryer, kScissor = T::kScissor, kTrimmer = T::kTrimmer,
-              kStraightener = T::kStraightener, kCurler = T::kCurler, kSoftCurler = T::kSoftCurler,
-              kRazor = T::kRazor;
+              kStraightener = T::kStraightener, kCurler = T::kCurler, kSoftCurler = T::kSoftCurler, kRazor = T::kRazor;
 
 const std::array<PageRow, kPageCount> kPages = {{
     {{kShampoo, kTowel, kShower}, 0, kShampoo},
@@ -49,18 +48,20 @@ const std::array<Feedback, 13> kFeedback = {{
     {kShower, V::kVoiceShower, "COOL SHOWER .mp3", true, true, "Shower.mp3", StepOrder::VOW},
     {kComb, V::kVoiceComb, "COMB IT PROPERLY .mp3", true, true, "comb.mp3", StepOrder::OVW},
     {kDryer, V::kVoiceDryer, "WOW HAIR DRYER .mp3", false, true, "hair dryer.mp3", StepOrder::OVW},
-    {kScissor, V::kVoiceScissor, "THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", true, true, "scissor cut.mp3", StepOrder::OVW},
+    {kScissor, V::kVoiceScissor, "THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", true, true, "scissor cut.mp3",
+     StepOrder::OVW},
     {kTrimmer, V::kVoiceTrimmer, "TRIM IT CAREFULLY .mp3", true, true, "hair trimmer.mp3", StepOrder::OVW},
     {kHairOil, V::kVoiceHairOil, "this will grow my hair.mp3", false, true, "hair restoration.mp3", StepOrder::OWV},
-    {kStraightener, V::kVoiceStraightener, "STRAIGHT HAIR LOOKS SO COOL .mp3", true, true, "hair straightener.mp3", StepOrder::OVW},
+    {kStraightener, V::kVoiceStraightener, "STRAIGHT HAIR LOOKS SO COOL .mp3", true, true, "hair straightener.mp3",
+     StepOrder::OVW},
     {kCurler, V::kVoiceCurler, "I LOVE CURLS .mp3", true, true, "hair curly machine sound.mp3", StepOrder::OVW},
     {kSoftCurler, -1, nullptr, false, false, "hair design machine sound.mp3", StepOrder::OVW},
     {kColorTool, V::kVoiceColor, "apply the hair color .mp3", true, false, "spray.mp3", StepOrder::OVW},
     {kRazor, V::kVoiceRazor, "use the razor.mp3", true, true, "laser.mp3", StepOrder::OVW},
 }};
 
-const std::array<const char*, 7> kPraise = {"AMAZING .mp3",   "BEAUTIFUL .mp3", "WOW .mp3",          "PERFECT.mp3",
-                                           "WONDERFUL .mp3", "NICE 1.mp3",     "I LOVE THIS .mp3"};
+const std::array<const char*, 7> kPraise = {"AMAZING .mp3",   "BEAUTIFUL .mp3", "WOW .mp3",        "PERFECT.mp3",
+                                            "WONDERFUL .mp3", "NICE 1.mp3",     "I LOVE THIS .mp3"};
 
 }  // namespace
 

@@ -12,38 +12,26 @@
 #include "game/shell/LanguageSelection.h"
 #include "game/state/AppFlags.h"
 
-void logScreenFailed(const char* className) {
-    engine::log("%s could not be built; no scene made", className);
-}
+void logScreenFailed(const char* className) { engine::log("%s could not be built; no scene made", className); }
 
-bool BaseScreen::init() {
-    return engine::Layer::init();
-}
+bool BaseScreen::init() { return engine::Layer::init(); }
 
 bool BaseScreen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     return true;
 }
 
-void BaseScreen::onTouchesMoved(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-}
+void BaseScreen::onTouchesMoved(engine::Touch* touch, engine::Event*) { storeTouchPoint(touch); }
 
-void BaseScreen::onTouchesEnded(engine::Touch* touch, engine::Event*) {
-    storeTouchPoint(touch);
-}
+void BaseScreen::onTouchesEnded(engine::Touch* touch, engine::Event*) { storeTouchPoint(touch); }
 
 void BaseScreen::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode == kBackKey) onBackKey();
 }
 
-void BaseScreen::Touch_Enable() {
-    engine::EventDispatcher::instance().setEnabled(true);
-}
+void BaseScreen::Touch_Enable() { engine::EventDispatcher::instance().setEnabled(true); }
 
-void BaseScreen::Touch_Disable() {
-    engine::EventDispatcher::instance().setEnabled(false);
-}
+void BaseScreen::Touch_Disable() { engine::EventDispatcher::instance().setEnabled(false); }
 
 void BaseScreen::lockDispatcher(float seconds) {
     Touch_Disable();
@@ -87,17 +75,13 @@ bool BaseScreen::hits(const engine::Node* node) const {
     return node && node->getBoundingBox().containsPoint(touchPoint);
 }
 
-bool BaseScreen::isBusy() const {
-    return busySprite && busySprite->getNumberOfRunningActions() != 0;
-}
+bool BaseScreen::isBusy() const { return busySprite && busySprite->getNumberOfRunningActions() != 0; }
 
 void BaseScreen::holdBusy(float seconds) {
     if (busySprite) busySprite->runAction(engine::DelayTime::create(seconds));
 }
 
-bool BaseScreen::hasPopup() const {
-    return getChildByTag(popupTag) != nullptr;
-}
+bool BaseScreen::hasPopup() const { return getChildByTag(popupTag) != nullptr; }
 
 bool BaseScreen::popupPickPending() const {
     const auto* popup = dynamic_cast<const LanguageSelection*>(getChildByTag(popupTag));
@@ -117,9 +101,7 @@ bool BaseScreen::closePopup() {
     return true;
 }
 
-bool BaseScreen::isDebounced(const engine::Node* node) {
-    return node && node->getTag() == kDebounceTag;
-}
+bool BaseScreen::isDebounced(const engine::Node* node) { return node && node->getTag() == kDebounceTag; }
 
 void BaseScreen::debounce(engine::Node* node, float seconds) {
     if (!node) return;

@@ -54,8 +54,8 @@ public:
     virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);
     using engine::Layer::onTouchesBegan;
-    using engine::Layer::onTouchesMoved;
     using engine::Layer::onTouchesEnded;
+    using engine::Layer::onTouchesMoved;
 
     // Acts on the back key only (released), through onBackKey; other codes are ignored.
     void onKeyReleased(int keyCode, engine::Event* event) override;

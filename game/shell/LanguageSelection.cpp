@@ -24,13 +24,9 @@ constexpr int kCloseTag = 1001;
 
 }  // namespace
 
-LanguageSelection* LanguageSelection::create()
-{
-    return makeNode<LanguageSelection>();
-}
+LanguageSelection* LanguageSelection::create() { return makeNode<LanguageSelection>(); }
 
-bool LanguageSelection::init()
-{
+bool LanguageSelection::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -92,31 +88,24 @@ bool LanguageSelection::init()
 
 void LanguageSelection::onKeyReleased(int, engine::Event*) {}
 
-engine::Vec2 LanguageSelection::storeTouchPoint(const engine::Touch* touch)
-{
+engine::Vec2 LanguageSelection::storeTouchPoint(const engine::Touch* touch) {
     touchPoint = convertToNodeSpace(engine::Director::getInstance()->convertToGL(touch->getLocationInView()));
     return touchPoint;
 }
 
-bool LanguageSelection::onTouchesBegan(engine::Touch* touch, engine::Event*)
-{
+bool LanguageSelection::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     return true;
 }
 
-void LanguageSelection::onTouchesMoved(engine::Touch* touch, engine::Event*)
-{
-    storeTouchPoint(touch);
-}
+void LanguageSelection::onTouchesMoved(engine::Touch* touch, engine::Event*) { storeTouchPoint(touch); }
 
-void LanguageSelection::onTouchesEnded(engine::Touch* touch, engine::Event*)
-{
+void LanguageSelection::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     engine::log("POSX*%0.2f,POSY*%0.2f", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
 }
 
-void LanguageSelection::Button_TouchMethod(engine::Ref* sender)
-{
+void LanguageSelection::Button_TouchMethod(engine::Ref* sender) {
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (!item) {
         return;
@@ -154,7 +143,4 @@ void LanguageSelection::Button_TouchMethod(engine::Ref* sender)
     scheduleOnce([this](float) { navigate(); }, 0.1f, "navigate");
 }
 
-void LanguageSelection::navigate()
-{
-    switchScene(MainScreen::createScene());
-}
+void LanguageSelection::navigate() { switchScene(MainScreen::createScene()); }

@@ -24,12 +24,19 @@ inline const std::array<MapActivity, 5> kMapActivities = {{
 }};
 
 inline const engine::Vec2 kExtraTreePosition{736, 193};
-inline const std::array<engine::Vec2, 5> kTreePositions = {{{179, 238}, {696, 799}, {147, 737}, {5320, 8970},
-                                                                 {4640, 10870}}};
+inline const std::array<engine::Vec2, 5> kTreePositions = {
+    {{179, 238}, {696, 799}, {147, 737}, {5320, 8970}, {4640, 10870}}};
 inline const std::array<engine::Vec2, 4> kSmallTreePositions = {{{500, 74}, {542, 931}, {8, 682}, {766, 498}}};
-inline const std::array<engine::Vec2, 4> kPumpkinPositions = {{{122, 899}, {553, 901}, {733, 600},
-                                                                   {7660, 4980}}};
+inline const std::array<engine::Vec2, 4> kPumpkinPositions = {{{122, 899}, {553, 901}, {733, 600}, {7660, 4980}}};
 inline const std::array<engine::Vec2, 3> kLightPositions = {{{149, 948}, {195, -15}, {667, -25}}};
-inline const std::array<engine::Vec2, 11> kTree1Positions = {{{522, 970}, {510, 816}, {398, 613}, {86, 329},
-                                                                  {120, 24}, {258, 2}, {346, -60}, {497, -80},
-                                                                  {713, -10}, {392, 63}, {783, 277}}};
+inline const std::array<engine::Vec2, 11> kTree1Positions = {{{522, 970},
+                                                              {510, 816},
+                                                              {398, 613},
+                                                              {86, 329},
+                                                              {120, 24},
+                                                              {258, 2},
+                                                              {346, -60},
+                                                              {497, -80},
+                                                              {713, -10},
+                                                              {392, 63},
+                                                              {783, 277}}};

@@ -21,36 +21,25 @@
 namespace {
 
 // A wait in [1, 2).
-float randomPause()
-{
-    return static_cast<float>(1.0 + engine::random32() / 4294967296.0);
-}
+float randomPause() { return static_cast<float>(1.0 + engine::random32() / 4294967296.0); }
 
 }  // namespace
 
-engine::Scene* Level_Screen::createScene()
-{
-    return makeScene<Level_Screen>("Level_Screen");
-}
+engine::Scene* Level_Screen::createScene() { return makeScene<Level_Screen>("Level_Screen"); }
 
-Level_Screen* Level_Screen::create()
-{
-    return makeScreen<Level_Screen>();
-}
+Level_Screen* Level_Screen::create() { return makeScreen<Level_Screen>(); }
 
 void Level_Screen::update(float) {}
 
-void Level_Screen::sway(engine::Node* node)
-{
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 1.0f, 0.95f),
-        engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 0.95f, 0.95f),
-        engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 0.95f, 1.0f),
-        engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 1.0f, 1.0f))));
+void Level_Screen::sway(engine::Node* node) {
+    node->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 1.0f, 0.95f),
+                                 engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 0.95f, 0.95f),
+                                 engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 0.95f, 1.0f),
+                                 engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 1.0f, 1.0f))));
 }
 
-void Level_Screen::breath(engine::Node* node)
-{
+void Level_Screen::breath(engine::Node* node) {
     // Relative to the scale it has now, so a mirrored building keeps breathing mirrored.
     const float sx = node->getScaleX();
     const float sy = node->getScaleY();
@@ -62,15 +51,13 @@ void Level_Screen::breath(engine::Node* node)
         engine::ScaleTo::create(0.5f + 0.3f * randomFraction(), sx, sy))));
 }
 
-void Level_Screen::wobble(engine::Node* node)
-{
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(randomPause()), engine::RotateBy::create(0.15f, -5),
-        engine::RotateBy::create(0.3f, 10), engine::RotateBy::create(0.15f, -5))));
+void Level_Screen::wobble(engine::Node* node) {
+    node->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(randomPause()), engine::RotateBy::create(0.15f, -5),
+                                 engine::RotateBy::create(0.3f, 10), engine::RotateBy::create(0.15f, -5))));
 }
 
-void Level_Screen::buttonPulse(engine::Node* node, float pause)
-{
+void Level_Screen::buttonPulse(engine::Node* node, float pause) {
     node->runAction(engine::Sequence::create(
         engine::DelayTime::create(2.0f),
         engine::Repeat::create(engine::Sequence::create(engine::DelayTime::create(pause),
@@ -81,15 +68,13 @@ void Level_Screen::buttonPulse(engine::Node* node, float pause)
                                engine::Repeat::FOREVER)));
 }
 
-void Level_Screen::addBoardLabels(engine::Sprite* board, const char* labelKey, bool mirrored)
-{
+void Level_Screen::addBoardLabels(engine::Sprite* board, const char* labelKey, bool mirrored) {
     const std::string text = OxaMultiLanguageString(labelKey);
     const engine::Size size = board->getContentSize();
     engine::Label* labels[2] = {nullptr, nullptr};
     for (int k = 0; k < 2; ++k) {
-        engine::Label* label = engine::Label::createWithSystemFont(text, "arial", 20, engine::Size::ZERO,
-                                                                   engine::TextHAlignment::LEFT,
-                                                                   engine::TextVAlignment::TOP);
+        engine::Label* label = engine::Label::createWithSystemFont(
+            text, "arial", 20, engine::Size::ZERO, engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
         board->addChild(label);
         label->setPosition(engine::Vec2(size.width / 3 + static_cast<float>(k), size.height / 1.5f));
         wrapText(label, 80);
@@ -107,8 +92,7 @@ void Level_Screen::addBoardLabels(engine::Sprite* board, const char* labelKey, b
     }
 }
 
-bool Level_Screen::init()
-{
+bool Level_Screen::init() {
     if (!BaseScreen::init()) {
         return false;
     }
@@ -182,17 +166,15 @@ bool Level_Screen::init()
     return true;
 }
 
-void Level_Screen::setClouds()
-{
+void Level_Screen::setClouds() {
     const float u = randomFractionBelowOne();
     const float y = u * (880 + tallScreenOffset);
     engine::Sprite* cloud = createSprite(this, "LS_cloud.png", -200, y, 10);
-    cloud->runAction(engine::Sequence::create(
-        engine::MoveBy::create(15 + 5 * randomFraction(), engine::Vec2(1000, 50)), engine::RemoveSelf::create()));
+    cloud->runAction(engine::Sequence::create(engine::MoveBy::create(15 + 5 * randomFraction(), engine::Vec2(1000, 50)),
+                                              engine::RemoveSelf::create()));
 }
 
-void Level_Screen::Start_Vocal()
-{
+void Level_Screen::Start_Vocal() {
     demoClass::OXAPromotion_ShowHomeScreenPopup(false);
     demoClass::OXAPromotion_ShowMoreButton();
     demoClass::ShowFullScreenAd();

@@ -59,28 +59,22 @@ const std::array<ActivityExit, 5> kActivityExits = {{
 std::array<SceneFactory, 5> testScenes{};
 
 // The scene factory of activity index i, or null while the activity is not built.
-SceneFactory factoryFor(std::size_t i)
-{
-    return testScenes[i] ? testScenes[i] : kActivityExits[i].createScene;
-}
+SceneFactory factoryFor(std::size_t i) { return testScenes[i] ? testScenes[i] : kActivityExits[i].createScene; }
 
 }  // namespace
 
-bool Level_Screen::isActivityBuilt(int32_t n)
-{
+bool Level_Screen::isActivityBuilt(int32_t n) {
     return n >= 1 && n <= static_cast<int32_t>(kActivityExits.size()) &&
-           factoryFor(static_cast<std::size_t>(n - 1)) != nullptr;
+        factoryFor(static_cast<std::size_t>(n - 1)) != nullptr;
 }
 
-void Level_Screen::setActivitySceneForTest(int32_t n, engine::Scene* (*factory)())
-{
+void Level_Screen::setActivitySceneForTest(int32_t n, engine::Scene* (*factory)()) {
     if (n >= 1 && n <= static_cast<int32_t>(testScenes.size())) {
         testScenes[static_cast<std::size_t>(n - 1)] = factory;
     }
 }
 
-bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*)
-{
+bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     if (hasPopup() || isBusy()) {
         return true;
@@ -104,16 +98,14 @@ bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*)
     return true;
 }
 
-void Level_Screen::onTouchesEnded(engine::Touch* touch, engine::Event*)
-{
+void Level_Screen::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     engine::log("[%d]=Vec2(POSX*%.0f,POSY*%.0f);", tapLogCounter, static_cast<double>(touchPoint.x),
                 static_cast<double>(touchPoint.y));
     ++tapLogCounter;
 }
 
-void Level_Screen::bounceThenNevigate(engine::Node* node, bool relative, int32_t n)
-{
+void Level_Screen::bounceThenNevigate(engine::Node* node, bool relative, int32_t n) {
     const float sx = relative ? node->getScaleX() : 1.0f;
     const float sy = relative ? node->getScaleY() : 1.0f;
     engine::FiniteTimeAction* then = nullptr;
@@ -126,8 +118,7 @@ void Level_Screen::bounceThenNevigate(engine::Node* node, bool relative, int32_t
         engine::ScaleTo::create(0.15f, 0.975f * sx, 0.975f * sy), engine::ScaleTo::create(0.1f, sx, sy), then));
 }
 
-void Level_Screen::openLanguagePopup()
-{
+void Level_Screen::openLanguagePopup() {
     TapSound();
     demoClass::OXAPromotion_HideMoreButton();
     holdBusy(2.0f);
@@ -138,8 +129,7 @@ void Level_Screen::openLanguagePopup()
     }
 }
 
-void Level_Screen::goHome()
-{
+void Level_Screen::goHome() {
     TapSound();
     demoClass::OXAPromotion_HideMoreButton();
     // Busy until the map is replaced.
@@ -148,8 +138,7 @@ void Level_Screen::goHome()
     bounceThenNevigate(homeButton, false, kMainMenu);
 }
 
-void Level_Screen::openActivity(std::size_t index, bool buildingHit)
-{
+void Level_Screen::openActivity(std::size_t index, bool buildingHit) {
     if (!factoryFor(index)) {
         engine::log("%s: not open yet", kActivityExits[index].logLine);
         return;
@@ -166,8 +155,7 @@ void Level_Screen::openActivity(std::size_t index, bool buildingHit)
     addChild(sparkle, kSparkleZ);
 }
 
-void Level_Screen::Nevigate(int32_t n)
-{
+void Level_Screen::Nevigate(int32_t n) {
     demoClass::OXAPromotion_HideMoreButton();
     engine::Scene* scene = nullptr;
     if (n == kMainMenu) {
@@ -183,8 +171,7 @@ void Level_Screen::Nevigate(int32_t n)
     switchScene(RoundFadeTransition::create(1.5f, scene));
 }
 
-void Level_Screen::onBackKey()
-{
+void Level_Screen::onBackKey() {
     if (isBusy() || popupPickPending()) {
         return;
     }

@@ -10,11 +10,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/allclasses/RandomFraction.h"
 #include "game/allclasses/SpriteHelpers.h"
+#include "game/bridge/demoClass.h"
 #include "game/shell/MainScreenTables.h"
 #include "game/state/AppFlags.h"
 #include "game/state/LanguageID.h"
 #include "game/state/MakeoverLook.h"
-#include "game/bridge/demoClass.h"
 
 namespace {
 
@@ -27,18 +27,11 @@ constexpr float kGirlRestY = 54.75f;
 
 }  // namespace
 
-engine::Scene* MainScreen::createScene()
-{
-    return makeScene<MainScreen>("MainScreen");
-}
+engine::Scene* MainScreen::createScene() { return makeScene<MainScreen>("MainScreen"); }
 
-MainScreen* MainScreen::create()
-{
-    return makeScreen<MainScreen>();
-}
+MainScreen* MainScreen::create() { return makeScreen<MainScreen>(); }
 
-bool MainScreen::init()
-{
+bool MainScreen::init() {
     if (!BaseScreen::init()) {
         return false;
     }
@@ -127,27 +120,24 @@ bool MainScreen::init()
 
 void MainScreen::update(float) {}
 
-void MainScreen::popIn(engine::Node* node, float delay, bool wobbleAfter)
-{
+void MainScreen::popIn(engine::Node* node, float delay, bool wobbleAfter) {
     engine::FiniteTimeAction* wobble = nullptr;
     if (wobbleAfter) {
         wobble = engine::CallFunc::create([this, node] { buttonEffect(node); });
     }
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                             engine::EaseBackInOut::create(engine::ScaleTo::create(0.5f, 1.0f)),
-                                             wobble));
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::EaseBackInOut::create(engine::ScaleTo::create(0.5f, 1.0f)), wobble));
 }
 
-void MainScreen::startingEffect()
-{
+void MainScreen::startingEffect() {
     scheduleOnce([this](float) { moreButtonManage(); }, 0.5f, "moreButtonManage");
     debounce(titleSprite, 3.0f);
     engine::AudioEngine::getInstance().playEffect("Tessivane.mp3", false, 1.0f, 0.0f, 1.0f);
 
-    titleSprite->runAction(engine::Sequence::create(
-        engine::EaseBackInOut::create(
-            engine::Spawn::create(engine::RotateBy::create(0.5f, 180), engine::ScaleTo::create(0.5f, 1.0f))),
-        engine::CallFunc::create([this] { buttonEffect(titleSprite); })));
+    titleSprite->runAction(
+        engine::Sequence::create(engine::EaseBackInOut::create(engine::Spawn::create(
+                                     engine::RotateBy::create(0.5f, 180), engine::ScaleTo::create(0.5f, 1.0f))),
+                                 engine::CallFunc::create([this] { buttonEffect(titleSprite); })));
     popIn(subtitleSprite, 0.4f, true);
 
     const float t = tallOffset;
@@ -169,15 +159,14 @@ void MainScreen::startingEffect()
     popIn(shareButton, 0.8f, true);
     popIn(languageButton, 0.9f, true);
     popIn(effectsToggle, 1.0f, true);
-    playButton->runAction(engine::Sequence::create(
-        engine::DelayTime::create(1.0f),
-        engine::EaseBackInOut::create(
-            engine::Spawn::create(engine::ScaleTo::create(0.5f, 1.0f), engine::RotateBy::create(0.5f, 360))),
-        engine::CallFunc::create([this] { buttonEffect(playButton); })));
+    playButton->runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                 engine::EaseBackInOut::create(engine::Spawn::create(
+                                     engine::ScaleTo::create(0.5f, 1.0f), engine::RotateBy::create(0.5f, 360))),
+                                 engine::CallFunc::create([this] { buttonEffect(playButton); })));
 }
 
-void MainScreen::buttonEffect(engine::Node* node)
-{
+void MainScreen::buttonEffect(engine::Node* node) {
     // Drawn once per call, so each node keeps its own rhythm.
     const float r1 = randomFraction();
     const float r2 = randomFraction();
@@ -188,8 +177,7 @@ void MainScreen::buttonEffect(engine::Node* node)
         engine::RotateBy::create(0.3f + 0.3f * r3, -5), engine::DelayTime::create(2.0f + r4))));
 }
 
-void MainScreen::buttonTapEffect(engine::Node* node, bool withSound)
-{
+void MainScreen::buttonTapEffect(engine::Node* node, bool withSound) {
     if (withSound) {
         TapSound();
     }
@@ -199,8 +187,7 @@ void MainScreen::buttonTapEffect(engine::Node* node, bool withSound)
         engine::ScaleTo::create(0.1f, 1.0f)}));
 }
 
-void MainScreen::randomAnimation()
-{
+void MainScreen::randomAnimation() {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     audio.stopEffect(tapSoundId);
     const uint32_t r = engine::random32() % 5;
@@ -220,8 +207,7 @@ void MainScreen::randomAnimation()
                                                         engine::CallFunc::create([this] { randomAnimation(); })));
 }
 
-void MainScreen::moreButtonManage()
-{
+void MainScreen::moreButtonManage() {
     engine::AudioEngine::getInstance().playBackgroundMusic("main screen.mp3", true);
     isMainScreen = true;
     demoClass::OXAPromotion_ShowHomeScreenPopup(true);

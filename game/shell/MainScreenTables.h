@@ -24,5 +24,5 @@ inline const std::array<TitleForLanguage, 10> kTitleForLanguage = {{
 }};
 
 // The four make-up tools on the table, "MS_tool%d.png" 1..4; y is before the tall-layout offset.
-inline const std::array<engine::Vec2, 4> kToolPositions = {{{546.73f, 43.77f}, {386, 48.76f}, {203.3f, 70.72f},
-                                                            {657.55f, 62.74f}}};
+inline const std::array<engine::Vec2, 4> kToolPositions = {
+    {{546.73f, 43.77f}, {386, 48.76f}, {203.3f, 70.72f}, {657.55f, 62.74f}}};

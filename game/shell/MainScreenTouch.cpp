@@ -24,8 +24,7 @@ constexpr const char* kShareFile = "Image_Save.png";
 
 }  // namespace
 
-bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event*)
-{
+bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     if (isBusy() || hasPopup()) {
         return true;
@@ -49,15 +48,13 @@ bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event*)
     return true;
 }
 
-void MainScreen::onTouchesEnded(engine::Touch* touch, engine::Event*)
-{
+void MainScreen::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     ++touchCount;
     engine::log("Vec2(POSX*%.2f,POSY*%.2f)", touchPoint.x, touchPoint.y);
 }
 
-void MainScreen::play()
-{
+void MainScreen::play() {
     // Play is one-way: the screen stays busy until it is replaced.
     holdBusy(1000.0f);
     demoClass::OXAPromotion_HideMoreButton();
@@ -69,8 +66,7 @@ void MainScreen::play()
     scheduleOnce([this](float) { nevigate(); }, 1.5f, "nevigate");
 }
 
-void MainScreen::openLanguagePopup()
-{
+void MainScreen::openLanguagePopup() {
     buttonTapEffect(languageButton, true);
     holdBusy(2.0f);
     demoClass::OXAPromotion_HideMoreButton();
@@ -79,8 +75,7 @@ void MainScreen::openLanguagePopup()
     }
 }
 
-void MainScreen::toggleMusic()
-{
+void MainScreen::toggleMusic() {
     buttonTapEffect(musicToggle, true);
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (music == 1) {
@@ -94,8 +89,7 @@ void MainScreen::toggleMusic()
     }
 }
 
-void MainScreen::toggleEffects()
-{
+void MainScreen::toggleEffects() {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (effects == 1) {
         effects = 0;
@@ -110,8 +104,7 @@ void MainScreen::toggleEffects()
     buttonTapEffect(effectsToggle, true);
 }
 
-void MainScreen::shareCapture()
-{
+void MainScreen::shareCapture() {
     demoClass::OXAPromotion_HideMoreButton();
     scheduleOnce([this](float) { shareMoreButtonManage(); }, 2.0f, "shareMoreButtonManage");
     holdBusy(3.5f);
@@ -140,16 +133,14 @@ void MainScreen::shareCapture()
     demoClass::Open_Share_Sheet();
 }
 
-void MainScreen::tapTitle()
-{
+void MainScreen::tapTitle() {
     debounce(titleSprite, 3.0f);
     engine::AudioEngine::getInstance().playEffect("Tessivane.mp3", false, 1.0f, 0.0f, 1.0f);
     buttonTapEffect(titleSprite, false);
     buttonTapEffect(subtitleSprite, false);
 }
 
-void MainScreen::tapGirl()
-{
+void MainScreen::tapGirl() {
     debounce(girlSkeleton, 3.3332f);
     tapSoundId = engine::AudioEngine::getInstance().playEffect("animation_tap.mp3", false, 1.0f, 0.0f, 1.0f);
     girlSkeleton->setAnimation(1, "Tap", false);
@@ -158,18 +149,11 @@ void MainScreen::tapGirl()
                                                         engine::CallFunc::create([this] { randomAnimation(); })));
 }
 
-void MainScreen::nevigate()
-{
-    switchScene(RoundFadeTransition::create(1.5f, Level_Screen::createScene()));
-}
+void MainScreen::nevigate() { switchScene(RoundFadeTransition::create(1.5f, Level_Screen::createScene())); }
 
-void MainScreen::shareMoreButtonManage()
-{
-    demoClass::OXAPromotion_ShowMoreButton();
-}
+void MainScreen::shareMoreButtonManage() { demoClass::OXAPromotion_ShowMoreButton(); }
 
-void MainScreen::hideOnShare()
-{
+void MainScreen::hideOnShare() {
     for (engine::Sprite* button : {shareButton, effectsToggle, musicToggle, playButton, languageButton}) {
         button->setVisible(false);
     }
@@ -186,8 +170,7 @@ void MainScreen::hideOnShare()
     }
 }
 
-void MainScreen::showOnShare()
-{
+void MainScreen::showOnShare() {
     for (engine::Sprite* button : {shareButton, effectsToggle, musicToggle, playButton, languageButton}) {
         button->setVisible(true);
     }
@@ -204,8 +187,7 @@ void MainScreen::showOnShare()
     }
 }
 
-void MainScreen::onBackKey()
-{
+void MainScreen::onBackKey() {
     if (isBusy() || popupPickPending()) {
         return;
     }

@@ -19,10 +19,9 @@ void RoundFadeTransition::onEnter() {
     getInScene()->setVisible(false);
     addChild(iris, 2, kIrisTag);
     const float half = getDuration() / 2;
-    iris->runAction(engine::Sequence::create(engine::ScaleTo::create(half, 1.0f),
-                                             engine::CallFunc::create([this] { hideOutShowIn(); }),
-                                             engine::ScaleTo::create(half, kOpenScale),
-                                             engine::CallFunc::create([this] { finish(); })));
+    iris->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(half, 1.0f), engine::CallFunc::create([this] { hideOutShowIn(); }),
+        engine::ScaleTo::create(half, kOpenScale), engine::CallFunc::create([this] { finish(); })));
 }
 
 void RoundFadeTransition::onExit() {

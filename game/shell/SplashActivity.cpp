@@ -8,13 +8,9 @@
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 
-SplashActivity* SplashActivity::create() {
-    return makeScreen<SplashActivity>();
-}
+SplashActivity* SplashActivity::create() { return makeScreen<SplashActivity>(); }
 
-engine::Scene* SplashActivity::createScene() {
-    return makeScene<SplashActivity>("SplashActivity");
-}
+engine::Scene* SplashActivity::createScene() { return makeScene<SplashActivity>("SplashActivity"); }
 
 bool SplashActivity::init() {
     if (!BaseScreen::init()) return false;
@@ -50,10 +46,6 @@ void SplashActivity::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     schedule([this](float dt) { ReplaceScene(dt); }, kPlayDelay, "ReplaceScene");
 }
 
-void SplashActivity::onBackKey() {
-    demoClass::getInstance();
-}
+void SplashActivity::onBackKey() { demoClass::getInstance(); }
 
-void SplashActivity::ReplaceScene(float) {
-    switchScene(MainScreen::createScene());
-}
+void SplashActivity::ReplaceScene(float) { switchScene(MainScreen::createScene()); }

@@ -49,4 +49,3 @@ void switchScene(engine::Scene* scene) {
 void installSwitchHook() {
     engine::Director::getInstance()->setReplaceHook([](engine::Scene* scene) { switchScene(scene); });
 }
-

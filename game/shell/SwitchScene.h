@@ -14,4 +14,3 @@ void switchScene(engine::Scene* scene);
 
 // Makes switchScene the director's replace hook, so the first scene and every transition's finish go through it.
 void installSwitchHook();
-

@@ -31,10 +31,9 @@ struct HostRun {
 inline HostRun play(const fs::path& dir, const std::string& tape, const std::string& extraOptions = "") {
     fs::create_directories(dir);
     const fs::path tapePath = fs::path(MAKEOVER_E2E_DIR) / tape;
-    const std::string cmd = "'" + hostBinary().string() + "' --headless --tape '" + tapePath.string() +
-                            "' --trace '" + (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() +
-                            "' --writable '" + (dir / "writable").string() + "' --seed 7 " + extraOptions + " 2>'" +
-                            (dir / "stderr.txt").string() + "'";
+    const std::string cmd = "'" + hostBinary().string() + "' --headless --tape '" + tapePath.string() + "' --trace '" +
+        (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() + "' --writable '" +
+        (dir / "writable").string() + "' --seed 7 " + extraOptions + " 2>'" + (dir / "stderr.txt").string() + "'";
     HostRun run;
     run.status = std::system(cmd.c_str());
     std::ifstream f(dir / "trace.txt");

@@ -53,7 +53,8 @@ TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
         if (f >= 700 && f <= 701) ADD_FAILURE() << "home inside the entry lock does nothing: " << line;
         EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos) << "every salon picture is in the manifest";
+    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos)
+        << "every salon picture is in the manifest";
 }
 
 // The shot of the salon shows the default hairstyle: brown hair over the top of the head and down both sides,
@@ -71,8 +72,8 @@ TEST_F(SalonNav, TheSalonShotShowsHairOnTheHeadAndDownBothSides) {
         // Any placeholder tinted (129, 60, 40): dark, and red well over green and blue.
         return r < 110 && r > 2 * g && r > 2 * b;
     };
-    for (const auto& p : {std::pair{384, 820}, std::pair{300, 800}, std::pair{480, 800}, std::pair{130, 500},
-                          std::pair{640, 500}}) {
+    for (const auto& p :
+         {std::pair{384, 820}, std::pair{300, 800}, std::pair{480, 800}, std::pair{130, 500}, std::pair{640, 500}}) {
         EXPECT_TRUE(hairAt(p.first, p.second)) << p.first << "," << p.second;
     }
     for (const auto& p : {std::pair{384, 450}, std::pair{384, 980}, std::pair{384, 150}}) {

@@ -16,9 +16,9 @@ using e2e::play;
 using SalonTools = e2e::HostTest;
 
 // Lines that moods and praise may add to any stroke.
-const std::set<std::string> kMoodsAndPraise = {
-    "play G1.mp3",         "play G2.mp3",         "play AMAZING .mp3",    "play BEAUTIFUL .mp3", "play WOW .mp3",
-    "play PERFECT.mp3",    "play WONDERFUL .mp3", "play NICE 1.mp3",      "play I LOVE THIS .mp3"};
+const std::set<std::string> kMoodsAndPraise = {"play G1.mp3",         "play G2.mp3",     "play AMAZING .mp3",
+                                               "play BEAUTIFUL .mp3", "play WOW .mp3",   "play PERFECT.mp3",
+                                               "play WONDERFUL .mp3", "play NICE 1.mp3", "play I LOVE THIS .mp3"};
 
 // The salon's sounds in the trace, one entry a line: "stop-all", "play FILE", "loop FILE", "stop FILE" (stops of
 // looped sounds that still played, named by their file), each with its frame.
@@ -69,14 +69,16 @@ TEST_F(SalonTools, EveryToolOnceSoundsInItsOrder) {
         {1031, {"loop hair dryer.mp3", "play WOW HAIR DRYER .mp3", "stop hair dryer.mp3"}},
         {1108, {"loop hair restoration.mp3", "play this will grow my hair.mp3", "stop hair restoration.mp3"}},
         {1185, {"stop-all", "play COMB IT PROPERLY .mp3", "loop comb.mp3", "stop comb.mp3"}},
-        {1262, {"stop-all", "play THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "loop scissor cut.mp3",
-                "stop scissor cut.mp3"}},
+        {1262,
+         {"stop-all", "play THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "loop scissor cut.mp3", "stop scissor cut.mp3"}},
         {1339, {"stop-all", "play TRIM IT CAREFULLY .mp3", "loop hair trimmer.mp3", "stop hair trimmer.mp3"}},
         {1416, {"stop-all", "play use the razor.mp3", "loop laser.mp3", "stop laser.mp3"}},
-        {1493, {"stop-all", "play I LOVE CURLS .mp3", "loop hair curly machine sound.mp3",
-                "stop hair curly machine sound.mp3"}},
-        {1570, {"stop-all", "play STRAIGHT HAIR LOOKS SO COOL .mp3", "loop hair straightener.mp3",
-                "stop hair straightener.mp3"}},
+        {1493,
+         {"stop-all", "play I LOVE CURLS .mp3", "loop hair curly machine sound.mp3",
+          "stop hair curly machine sound.mp3"}},
+        {1570,
+         {"stop-all", "play STRAIGHT HAIR LOOKS SO COOL .mp3", "loop hair straightener.mp3",
+          "stop hair straightener.mp3"}},
         {1647, {"loop hair design machine sound.mp3", "stop hair design machine sound.mp3"}},
         {1724, {"stop-all", "play apply the hair color .mp3", "loop spray.mp3", "stop spray.mp3"}},
         {1831, {"loop spray.mp3", "stop spray.mp3"}},

@@ -17,11 +17,26 @@ struct Traced : engine::Scene {
         return engine::autoreleased(s);
     }
     ~Traced() override { log->push_back(name + " deleted"); }
-    void onEnter() override { Scene::onEnter(); log->push_back(name + " enter"); }
-    void onEnterTransitionDidFinish() override { Scene::onEnterTransitionDidFinish(); log->push_back(name + " entered"); }
-    void onExitTransitionDidStart() override { Scene::onExitTransitionDidStart(); log->push_back(name + " exiting"); }
-    void onExit() override { Scene::onExit(); log->push_back(name + " exit"); }
-    void cleanup() override { Scene::cleanup(); log->push_back(name + " cleanup"); }
+    void onEnter() override {
+        Scene::onEnter();
+        log->push_back(name + " enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        log->push_back(name + " entered");
+    }
+    void onExitTransitionDidStart() override {
+        Scene::onExitTransitionDidStart();
+        log->push_back(name + " exiting");
+    }
+    void onExit() override {
+        Scene::onExit();
+        log->push_back(name + " exit");
+    }
+    void cleanup() override {
+        Scene::cleanup();
+        log->push_back(name + " cleanup");
+    }
 
     std::string name;
     Log* log = nullptr;

@@ -61,9 +61,10 @@ TEST_F(ActionsTest, EndsOnTheExactFrame) {
         {"Delay 3.3332 s", [] { return DelayTime::create(3.3332f); }, 200},
         {"Delay 0", [] { return DelayTime::create(0.0f); }, 0},
         {"FadeTo 0 s", [] { return FadeTo::create(0.0f, 40); }, 0},
-        {"Delay 0.5 then a call", [] { return Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {})); }, 30},
-        {"trailing null member", [] { return Sequence::create(DelayTime::create(0.25f), DelayTime::create(0.25f), nullptr); },
+        {"Delay 0.5 then a call", [] { return Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {})); },
          30},
+        {"trailing null member",
+         [] { return Sequence::create(DelayTime::create(0.25f), DelayTime::create(0.25f), nullptr); }, 30},
         {"Spawn takes the longest", [] { return Spawn::create(DelayTime::create(0.2f), DelayTime::create(0.5f)); }, 30},
         {"Repeat 5 x 0.1 s", [] { return Repeat::create(DelayTime::create(0.1f), 5); }, 30},
         {"eased 0.5 s", [] { return EaseSineOut::create(MoveBy::create(0.5f, Vec2(10, 0))); }, 30},
@@ -94,7 +95,8 @@ TEST_F(ActionsTest, SequenceCarriesLeftoverTimeIntoTheNextMember) {
     Node* n = addNode();
     n->runAction(Sequence::create(DelayTime::create(0.255f), MoveBy::create(0.5f, Vec2(300, 0))));
     step();
-    const std::vector<std::pair<int, float>> expected = {{15, 0.0f}, {16, 7.0f}, {17, 17.0f}, {45, 297.0f}, {46, 300.0f}};
+    const std::vector<std::pair<int, float>> expected = {
+        {15, 0.0f}, {16, 7.0f}, {17, 17.0f}, {45, 297.0f}, {46, 300.0f}};
     int frame = 0;
     for (const auto& [at, x] : expected) {
         step(at - frame);
@@ -144,11 +146,9 @@ TEST_F(ActionsTest, RepeatCountsCompletions) {
         bool running;
     };
     const std::vector<Row> rows = {
-        {3, 0.1f, 12, 2, true},
-        {3, 0.1f, 18, 3, false},
-        {5, 0.0f, 0, 5, false},  // n x 0 s: every round ends in the first step
-        {0, 0.1f, 0, 0, false},
-        {4294967295u, 0.1f, 600, 100, true},  // without end
+        {3, 0.1f, 12, 2, true}, {3, 0.1f, 18, 3, false},
+        {5, 0.0f, 0, 5, false},                                       // n x 0 s: every round ends in the first step
+        {0, 0.1f, 0, 0, false}, {4294967295u, 0.1f, 600, 100, true},  // without end
     };
     for (const Row& r : rows) {
         Node* n = addNode();
@@ -176,8 +176,8 @@ TEST_F(ActionsTest, CallbackMayRemoveItsOwnNode) {
     for (const Row& r : rows) {
         RefPtr<Node> n = addNode();
         bool after = false;
-        n->runAction(Sequence::create(DelayTime::create(0.1f), r.remover(n.get()),
-                                      CallFunc::create([&] { after = true; })));
+        n->runAction(
+            Sequence::create(DelayTime::create(0.1f), r.remover(n.get()), CallFunc::create([&] { after = true; })));
         n->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
         step(1 + 6);
         EXPECT_EQ(n->getParent(), nullptr) << r.name;
@@ -194,8 +194,10 @@ TEST_F(ActionsTest, CallbackMayStopItsOwnActionOrAllOfThem) {
         bool after = false;
         Action* seq = nullptr;
         seq = Sequence::create(CallFunc::create([&] {
-                                   if (all) n->stopAllActions();
-                                   else n->stopAction(seq);
+                                   if (all)
+                                       n->stopAllActions();
+                                   else
+                                       n->stopAction(seq);
                                }),
                                CallFunc::create([&] { after = true; }), DelayTime::create(1.0f));
         n->runAction(seq);
@@ -249,18 +251,17 @@ TEST_F(ActionsTest, RotateToTakesTheShorterWayFromTheStartModulo360) {
         float start, target;
         float first, mid, end;  // at the first step, half way, at the end
     };
-    const std::vector<Row> rows = {
-        {0, 90, 0, 45, 90},
-        {0, 270, 0, -45, -90},
-        {350, 10, 350, 360, 370},
-        {10, 350, 10, 0, -10},
-        {0, 180, 0, 90, 180},      // a tie keeps its sign
-        {0, -180, 0, -90, -180},
-        {180, 0, 180, 90, 0},
-        {-370, 10, -10, 0, 10},    // the start keeps its sign under mod 360
-        {725, 0, 5, 2.5f, 0},
-        {-90, 180, -90, -135, -180},
-    };
+    const std::
+        vector<Row>
+            rows =
+                {
+                    {0, 90, 0, 45, 90},       {0, 270, 0, -45, -90},
+                    {350, 10, 350, 360, 370}, {10, 350, 10, 0, -10},
+                    {0, 180, 0, 90, 180},  // a tie keeps its sign
+                    {0, -180, 0, -90, -180},  {180, 0, 180, 90, 0},
+                    {-370, 10, -10, 0, 10},  // the start keeps its sign under mod 360
+                    {725, 0, 5, 2.5f, 0},     {-90, 180, -90, -135, -180},
+                };
     for (const Row& r : rows) {
         Node* n = addNode();
         n->setRotation(r.start);

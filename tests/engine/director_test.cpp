@@ -65,7 +65,7 @@ TEST_F(DirectorTest, OnePendingSceneAndTheSecondReplaceWins) {
     EXPECT_EQ(firstTimer, 0);
     // The dropped scene never entered: cleaned up and gone, without an exit.
     // The dropped scene never entered: cleaned up without an exit, and gone once the pool drains.
-    const Log expected{"first cleanup", "a exiting",      "a exit",        "a cleanup",
+    const Log expected{"first cleanup", "a exiting",    "a exit",         "a cleanup",
                        "a deleted",     "second enter", "second entered", "first deleted"};
     EXPECT_EQ(log, expected);
 }
@@ -116,7 +116,10 @@ TEST_F(DirectorTest, PauseStopsTheClockButNotInput) {
     int ticks = 0, touches = 0;
     a->schedule([&](float) { ++ticks; }, 0.0f, "tick");
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) { ++touches; return true; };
+    l->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
     EventDispatcher::instance().addEventListenerWithSceneGraphPriority(l, a);
     Node* n = Node::create();
     a->addChild(n);
@@ -180,7 +183,10 @@ TEST_F(DirectorTest, ExactFitStretchesEachAxis) {
     h.frames(1);
     Vec2 at;
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch* t, Event*) { at = t->getLocation(); return true; };
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        at = t->getLocation();
+        return true;
+    };
     EventDispatcher::instance().addEventListenerWithSceneGraphPriority(l, a);
     h.tap(300, 700);
     EXPECT_EQ(at, Vec2(300, 700));

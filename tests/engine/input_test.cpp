@@ -74,7 +74,10 @@ TEST_F(InputTest, FrontMostFirstThenAllAtOnceAndSwallowingEndsTheDispatch) {
 TEST_F(InputTest, OnlyClaimersHearMovesAndEnds) {
     Node* a = addNode();
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [this](Touch*, Event*) { log.push_back("began"); return false; };
+    l->onTouchBegan = [this](Touch*, Event*) {
+        log.push_back("began");
+        return false;
+    };
     l->onTouchMoved = [this](Touch*, Event*) { log.push_back("moved"); };
     l->onTouchEnded = [this](Touch*, Event*) { log.push_back("ended"); };
     EventDispatcher::instance().addEventListenerWithSceneGraphPriority(l, a);

@@ -51,7 +51,10 @@ TEST_F(MenuTest, FiresOnReleaseAndSwallowsTheTouch) {
     EXPECT_FALSE(play->isSelected());
 
     // Edges count; a point just outside is not claimed and reaches the scene.
-    struct Case { Vec2 p; bool hits; };
+    struct Case {
+        Vec2 p;
+        bool hits;
+    };
     const Case cases[] = {{{434, 537}, true}, {{334, 487}, true}, {{435, 512}, false}, {{384, 486}, false}};
     for (const Case& c : cases) {
         fired.clear();
@@ -86,7 +89,10 @@ TEST_F(MenuTest, SelectionFollowsTheFinger) {
 
 TEST_F(MenuTest, HiddenDisabledOrSilencedItemsDoNothing) {
     MenuItemImage* play = item("play");
-    struct Case { const char* what; std::function<void()> set, undo; };
+    struct Case {
+        const char* what;
+        std::function<void()> set, undo;
+    };
     const Case cases[] = {
         {"disabled item", [&] { play->setEnabled(false); }, [&] { play->setEnabled(true); }},
         {"invisible item", [&] { play->setVisible(false); }, [&] { play->setVisible(true); }},

@@ -45,7 +45,13 @@ TEST_F(NodeTest, LayerAndSceneMapsAboutTheirPivot) {
     EXPECT_TRUE(isLayer(layer));
     EXPECT_FALSE(isLayer(scene));
 
-    struct Case { const char* what; float layerSx, layerSy; Vec2 sceneAnchor; float sceneSy; Vec2 local, world; };
+    struct Case {
+        const char* what;
+        float layerSx, layerSy;
+        Vec2 sceneAnchor;
+        float sceneSy;
+        Vec2 local, world;
+    };
     const Case cases[] = {
         {"identity", 1, 1, {0.5f, 0.5f}, 1, {10, 20}, {10, 20}},
         {"layer 0.8 about the centre", 1, 0.8f, {0.5f, 0.5f}, 1, {384, 612}, {384, 592}},
@@ -201,8 +207,8 @@ TEST_F(NodeTest, ActionCallbacksMayRemoveTheirNodeOrStopTheirAction) {
     sibling->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
     Action* forever = nullptr;
     Node* stopper = addNode();
-    forever = stopper->runAction(
-        RepeatForever::create(Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { stopper->stopAction(forever); }))));
+    forever = stopper->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.05f), CallFunc::create([&] { stopper->stopAction(forever); }))));
     const std::size_t before = scene->getChildrenCount();
     h.advance(0.5);
     EXPECT_EQ(scene->getChildrenCount(), before - 1);

@@ -145,9 +145,9 @@ TEST_F(ParticleTest, PositionTypeDecidesWhetherLivingParticlesFollow) {
         ParticleSystem::PositionType type;
         Vec2 shift;
     };
-    for (const Case& c : {Case{ParticleSystem::PositionType::FREE, {0, 0}},
-                          Case{ParticleSystem::PositionType::RELATIVE, {50, 0}},
-                          Case{ParticleSystem::PositionType::GROUPED, {50, 30}}}) {
+    for (const Case& c :
+         {Case{ParticleSystem::PositionType::FREE, {0, 0}}, Case{ParticleSystem::PositionType::RELATIVE, {50, 0}},
+          Case{ParticleSystem::PositionType::GROUPED, {50, 30}}}) {
         Node* holder = Node::create();
         scene->addChild(holder);
         ParticleSystem* ps = add("straight.plist", holder);
@@ -258,8 +258,8 @@ TEST_F(ParticleTest, UnusableDefinitionGivesAnEmptyHarmlessSystemAndOneWarning) 
 }
 
 TEST_F(ParticleTest, ShippedDefinitionsLoadWithoutWarnings) {
-    for (const char* file : {"eventPartical1.plist", "PhaseCompleteParticle.plist", "SkyParticle.plist",
-                             "ToolCompleteParticle.plist"}) {
+    for (const char* file :
+         {"eventPartical1.plist", "PhaseCompleteParticle.plist", "SkyParticle.plist", "ToolCompleteParticle.plist"}) {
         LogRecord::clear();
         ParticleSystem* ps = ParticleSystem::create(file);
         scene->addChild(ps);

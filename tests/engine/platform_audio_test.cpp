@@ -18,8 +18,8 @@ class FakeBackend : public AudioBackend {
 public:
     std::vector<std::string> calls;
     void playEffect(uint32_t id, const std::string& path, bool loop, float volume) override {
-        calls.push_back("play " + std::to_string(id) + " " + fs::path(path).filename().string() + (loop ? " loop" : "") +
-                        " " + std::to_string(volume).substr(0, 4));
+        calls.push_back("play " + std::to_string(id) + " " + fs::path(path).filename().string() +
+                        (loop ? " loop" : "") + " " + std::to_string(volume).substr(0, 4));
     }
     void stopEffect(uint32_t id) override { calls.push_back("stop " + std::to_string(id)); }
     void pauseAll() override { calls.push_back("pause"); }
@@ -161,10 +161,9 @@ TEST_F(AudioTest, VolumeInForceIsRecordedWithEveryPlay) {
     EXPECT_EQ(c[3].gain, 0.5f);
     EXPECT_EQ(c[4].volume, 1.0f);
     EXPECT_EQ(audio().getEffectsVolume(), 1.0f);
-    const std::vector<std::string> want = {"effects volume 0.00", "play " + std::to_string(silent) + " tap sound.mp3 0.00",
-                                           "effects volume 1.00",
-                                           "play " + std::to_string(silent + 1) + " tap sound.mp3 0.50",
-                                           "effects volume 1.00"};
+    const std::vector<std::string> want = {
+        "effects volume 0.00", "play " + std::to_string(silent) + " tap sound.mp3 0.00", "effects volume 1.00",
+        "play " + std::to_string(silent + 1) + " tap sound.mp3 0.50", "effects volume 1.00"};
     EXPECT_EQ(backend_.calls, want);
 }
 
@@ -176,10 +175,12 @@ TEST_F(AudioTest, StopAllLeavesTheMusicAlone) {
     audio().stopAllEffects();
     EXPECT_FALSE(audio().isEffectPlaying(a));
     EXPECT_FALSE(audio().isEffectPlaying(b));
-    const std::vector<std::string> want = {"music 'level  screen .mp3' loop", "music volume 0.00",
+    const std::vector<std::string> want = {"music 'level  screen .mp3' loop",
+                                           "music volume 0.00",
                                            "play " + std::to_string(a) + " tap sound.mp3 loop 1.00",
                                            "play " + std::to_string(b) + " it's a;b&c.wav 1.00",
-                                           "stop " + std::to_string(a), "stop " + std::to_string(b)};
+                                           "stop " + std::to_string(a),
+                                           "stop " + std::to_string(b)};
     EXPECT_EQ(backend_.calls, want);
     EXPECT_EQ(audio().calls().back().kind, AudioEngine::Call::Kind::STOP_ALL);
     EXPECT_EQ(audio().getBackgroundMusicVolume(), 0.0f);

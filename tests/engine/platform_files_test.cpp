@@ -56,7 +56,7 @@ TEST_F(FilesTest, NamesResolveExactlyThroughTheSearchPathsInOrder) {
         {"double  blank.txt", kFirst + "double  blank.txt"},
         {"double blank.txt", ""},
         {"Case.txt", kFirst + "Case.txt"},
-        {"case.txt", ""},  // names are case-sensitive
+        {"case.txt", ""},                   // names are case-sensitive
         {"both.txt", kFirst + "both.txt"},  // the first folder wins
         {"only second.txt", kSecond + "/only second.txt"},
         {"nested.txt", ""},  // subfolders are not searched

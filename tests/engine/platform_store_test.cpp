@@ -45,8 +45,8 @@ protected:
 
 TEST_F(StoreTest, FlushedValuesSurviveARestartExactly) {
     const float floats[] = {0.1f, -0.0f, 1.0f / 3.0f, FLT_MIN / 4, FLT_MAX, INFINITY, std::nanf("0x1234")};
-    const std::string keys[] = {"Scale_Ratio", "with space", "quote\"d 'both'", "new\nline\ttab", "", "100%25 %",
-                                "ünï"};
+    const std::string keys[] = {"Scale_Ratio", "with space", "quote\"d 'both'", "new\nline\ttab", "",
+                                "100%25 %",    "ünï"};
     for (size_t i = 0; i < std::size(floats); ++i) store().setFloatForKey("f" + std::to_string(i), floats[i]);
     for (const auto& k : keys) store().setStringForKey(k, "text of " + k + " \n with  blanks ");
     store().setStringForKey("empty text", "");
@@ -125,8 +125,8 @@ TEST_F(StoreTest, EverySetIsRecordedAndVisibleToTheObserverAtOnce) {
     using K = KeyValueStore::Write::Kind;
     const auto& w = store().writes();
     ASSERT_EQ(w.size(), 6u);
-    const std::pair<K, std::string> want[] = {{K::INT, "1"},    {K::INT, "1"},   {K::FLOAT, "0.8"},
-                                              {K::BOOL, "true"}, {K::TEXT, "a b"}};
+    const std::pair<K, std::string> want[] = {
+        {K::INT, "1"}, {K::INT, "1"}, {K::FLOAT, "0.8"}, {K::BOOL, "true"}, {K::TEXT, "a b"}};
     for (size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(w[i].kind, want[i].first) << i;
         EXPECT_EQ(w[i].value, want[i].second) << i;

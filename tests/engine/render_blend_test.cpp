@@ -21,16 +21,26 @@ Quad rectQuad(float x, float y, float w, float h, Color4B colour = Color4B(255, 
 
 float factor(unsigned f, float sc, float sa, float dc, float da) {
     switch (f) {
-        case blend::ZERO: return 0;
-        case blend::ONE: return 1;
-        case blend::SRC_COLOR: return sc;
-        case blend::ONE_MINUS_SRC_COLOR: return 1 - sc;
-        case blend::SRC_ALPHA: return sa;
-        case blend::ONE_MINUS_SRC_ALPHA: return 1 - sa;
-        case blend::DST_ALPHA: return da;
-        case blend::ONE_MINUS_DST_ALPHA: return 1 - da;
-        case blend::DST_COLOR: return dc;
-        default: return 1 - dc;
+    case blend::ZERO:
+        return 0;
+    case blend::ONE:
+        return 1;
+    case blend::SRC_COLOR:
+        return sc;
+    case blend::ONE_MINUS_SRC_COLOR:
+        return 1 - sc;
+    case blend::SRC_ALPHA:
+        return sa;
+    case blend::ONE_MINUS_SRC_ALPHA:
+        return 1 - sa;
+    case blend::DST_ALPHA:
+        return da;
+    case blend::ONE_MINUS_DST_ALPHA:
+        return 1 - da;
+    case blend::DST_COLOR:
+        return dc;
+    default:
+        return 1 - dc;
     }
 }
 
@@ -40,7 +50,8 @@ Color4B expectedBlend(Color4B s, Color4B d, BlendFunc b) {
     const float dv[4] = {d.r / 255.f, d.g / 255.f, d.b / 255.f, d.a / 255.f};
     uint8_t out[4];
     for (int i = 0; i < 4; ++i) {
-        const float v = sv[i] * factor(b.src, sv[i], sv[3], dv[i], dv[3]) + dv[i] * factor(b.dst, sv[i], sv[3], dv[i], dv[3]);
+        const float v =
+            sv[i] * factor(b.src, sv[i], sv[3], dv[i], dv[3]) + dv[i] * factor(b.dst, sv[i], sv[3], dv[i], dv[3]);
         out[i] = uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255));
     }
     return Color4B(out[0], out[1], out[2], out[3]);
@@ -59,7 +70,10 @@ TEST_F(RenderBlend, EachBlendFunctionAppliesToAllFourChannels) {
     const Case cases[] = {
         {"premultiplied over opaque", {200, 40, 10, 255}, {64, 0, 128, 128}, BlendFunc::ALPHA_PREMULTIPLIED},
         {"premultiplied over transparent", {0, 0, 0, 0}, {60, 90, 120, 160}, BlendFunc::ALPHA_PREMULTIPLIED},
-        {"erase keeps dst scaled by 1-alpha", {200, 100, 50, 255}, {255, 255, 255, 192}, {blend::ZERO, blend::ONE_MINUS_SRC_ALPHA}},
+        {"erase keeps dst scaled by 1-alpha",
+         {200, 100, 50, 255},
+         {255, 255, 255, 192},
+         {blend::ZERO, blend::ONE_MINUS_SRC_ALPHA}},
         {"erase ignores source colour", {120, 120, 120, 200}, {0, 0, 0, 64}, {blend::ZERO, blend::ONE_MINUS_SRC_ALPHA}},
         {"additive", {40, 40, 40, 255}, {100, 50, 0, 128}, BlendFunc::ADDITIVE},
         {"disabled replaces", {1, 2, 3, 255}, {90, 80, 70, 100}, BlendFunc::DISABLE},
@@ -151,7 +165,7 @@ TEST_F(RenderBlend, RunsLongerThanOneDrawCallHoldsAreAllDrawn) {
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) dots.push_back(rectQuad(float(x), float(y), 1, 1));
     r->beginFrame();
-    r->drawQuads(tex, dots.data(), 20000, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);   // more than one call holds
+    r->drawQuads(tex, dots.data(), 20000, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);  // more than one call holds
     r->drawQuads(tex, dots.data() + 20000, 20000, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
     r->endFrame();
     const Image img = r->readPixels();

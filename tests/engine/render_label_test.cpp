@@ -105,7 +105,7 @@ TEST_F(RenderLabel, AlignmentPlacesTheInkAndColourAndOpacityTintIt) {
             brightest = std::max<int>(brightest, p.r);
             stray = std::max<int>(stray, std::max(p.g, p.b));
             const bool inside = std::abs(x - 100) <= l->getContentSize().width / 2 + 1 &&
-                                std::abs(y - 50) <= l->getContentSize().height / 2 + 1;
+                std::abs(y - 50) <= l->getContentSize().height / 2 + 1;
             if (!inside) {
                 ASSERT_EQ(p.r, 0) << x << "," << y;
             }

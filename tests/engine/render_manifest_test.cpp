@@ -28,17 +28,16 @@ protected:
         FileUtils::getInstance().setSearchPaths({tmp_.dir()});
         TextureCache::getInstance().removeAllTextures();
         TextureCache::getInstance().clearMissingPictures();
-        PictureManifest::getInstance().parse(
-            "# a comment\n"
-            "MS_bg.png 768 1024\n"
-            "  Play Button (big).png   120 110  \n"
-            "Language_%d.png 1..55 300 240\n"
-            "Hair_%d_front.png 0..2 40 480\n"
-            "\n"
-            "broken line\n"
-            "Wrong_%d.png 300 240\n"
-            "Zero.png 0 10\n",
-            "test");
+        PictureManifest::getInstance().parse("# a comment\n"
+                                             "MS_bg.png 768 1024\n"
+                                             "  Play Button (big).png   120 110  \n"
+                                             "Language_%d.png 1..55 300 240\n"
+                                             "Hair_%d_front.png 0..2 40 480\n"
+                                             "\n"
+                                             "broken line\n"
+                                             "Wrong_%d.png 300 240\n"
+                                             "Zero.png 0 10\n",
+                                             "test");
         LogRecord::clear();
     }
     pixels::TempFolder tmp_;
@@ -55,20 +54,13 @@ TEST_F(RenderManifest, SizesComeFromExactNamesAndNumberedFamilies) {
         float w, h;
     };
     const Case cases[] = {
-        {"MS_bg.png", true, 768, 1024},
-        {"Play Button (big).png", true, 120, 110},
-        {"Language_1.png", true, 300, 240},
-        {"Language_55.png", true, 300, 240},
-        {"Language_56.png", false, 0, 0},
-        {"Language_0.png", false, 0, 0},
-        {"Language_07.png", false, 0, 0},
-        {"Language_.png", false, 0, 0},
-        {"Language_x.png", false, 0, 0},
-        {"Hair_0_front.png", true, 40, 480},
-        {"Hair_2_front.png", true, 40, 480},
-        {"ms_bg.png", false, 0, 0},
-        {"Wrong_1.png", false, 0, 0},
-        {"Zero.png", false, 0, 0},
+        {"MS_bg.png", true, 768, 1024},      {"Play Button (big).png", true, 120, 110},
+        {"Language_1.png", true, 300, 240},  {"Language_55.png", true, 300, 240},
+        {"Language_56.png", false, 0, 0},    {"Language_0.png", false, 0, 0},
+        {"Language_07.png", false, 0, 0},    {"Language_.png", false, 0, 0},
+        {"Language_x.png", false, 0, 0},     {"Hair_0_front.png", true, 40, 480},
+        {"Hair_2_front.png", true, 40, 480}, {"ms_bg.png", false, 0, 0},
+        {"Wrong_1.png", false, 0, 0},        {"Zero.png", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,18 +229,17 @@ Look lookWith(Shape shape, float centreHole = 0, std::vector<PictureManifest::Ho
 }  // namespace
 
 TEST_F(RenderManifest, OptionsAfterTheSizesSetTheLookAndNamesStayWhole) {
-    PictureManifest::getInstance().parse(
-        "Plain.png 10 10\n"
-        "Bubble.png 40 40 shape=ellipse\n"
-        "Nothing 0.png 30 30 shape=clear\n"
-        "Iris.png 768 1024 shape=disc-hole:40\n"
-        "a=b.png 20 20\n"
-        "Face parts.png 200 300 holes=50,100,12;150.5,100,12\n"
-        "Ring.png 120 120 shape=ellipse holes=60,60,40\n"
-        "Drop_%d.png 1..3 35 35 shape=ellipse\n"
-        "Later wins.png 8 8 shape=clear shape=box\n"
-        "Hole undone.png 8 8 shape=disc-hole:3 shape=ellipse\n",
-        "t");
+    PictureManifest::getInstance().parse("Plain.png 10 10\n"
+                                         "Bubble.png 40 40 shape=ellipse\n"
+                                         "Nothing 0.png 30 30 shape=clear\n"
+                                         "Iris.png 768 1024 shape=disc-hole:40\n"
+                                         "a=b.png 20 20\n"
+                                         "Face parts.png 200 300 holes=50,100,12;150.5,100,12\n"
+                                         "Ring.png 120 120 shape=ellipse holes=60,60,40\n"
+                                         "Drop_%d.png 1..3 35 35 shape=ellipse\n"
+                                         "Later wins.png 8 8 shape=clear shape=box\n"
+                                         "Hole undone.png 8 8 shape=disc-hole:3 shape=ellipse\n",
+                                         "t");
     EXPECT_TRUE(LogRecord::lines().empty());
     struct Case {
         const char* name;
@@ -258,16 +249,11 @@ TEST_F(RenderManifest, OptionsAfterTheSizesSetTheLookAndNamesStayWhole) {
         Size size;
     };
     const Case cases[] = {
-        {"Plain.png", Shape::Box, 0, 0, {10, 10}},
-        {"Bubble.png", Shape::Ellipse, 0, 0, {40, 40}},
-        {"Nothing 0.png", Shape::Clear, 0, 0, {30, 30}},
-        {"Iris.png", Shape::Box, 40, 0, {768, 1024}},
-        {"a=b.png", Shape::Box, 0, 0, {20, 20}},
-        {"Face parts.png", Shape::Box, 0, 2, {200, 300}},
-        {"Ring.png", Shape::Ellipse, 0, 1, {120, 120}},
-        {"Drop_3.png", Shape::Ellipse, 0, 0, {35, 35}},
-        {"Later wins.png", Shape::Box, 0, 0, {8, 8}},
-        {"Hole undone.png", Shape::Ellipse, 0, 0, {8, 8}},
+        {"Plain.png", Shape::Box, 0, 0, {10, 10}},       {"Bubble.png", Shape::Ellipse, 0, 0, {40, 40}},
+        {"Nothing 0.png", Shape::Clear, 0, 0, {30, 30}}, {"Iris.png", Shape::Box, 40, 0, {768, 1024}},
+        {"a=b.png", Shape::Box, 0, 0, {20, 20}},         {"Face parts.png", Shape::Box, 0, 2, {200, 300}},
+        {"Ring.png", Shape::Ellipse, 0, 1, {120, 120}},  {"Drop_3.png", Shape::Ellipse, 0, 0, {35, 35}},
+        {"Later wins.png", Shape::Box, 0, 0, {8, 8}},    {"Hole undone.png", Shape::Ellipse, 0, 0, {8, 8}},
         {"Unlisted.png", Shape::Box, 0, 0, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -286,8 +272,8 @@ TEST_F(RenderManifest, OptionsAfterTheSizesSetTheLookAndNamesStayWhole) {
 }
 
 TEST_F(RenderManifest, ABadOptionIsLoggedAndDroppedWhileItsPictureStaysListed) {
-    const char* bad[] = {"shape=star", "shape=disc-hole:", "shape=disc-hole:-3", "shape=disc-hole:nan",
-                         "holes=1,2", "holes=1,2,0", "holes=1,2,3;", "holes=1,2,3;4,5,x", "colour=red", "=1"};
+    const char* bad[] = {"shape=star",  "shape=disc-hole:", "shape=disc-hole:-3", "shape=disc-hole:nan", "holes=1,2",
+                         "holes=1,2,0", "holes=1,2,3;",     "holes=1,2,3;4,5,x",  "colour=red",          "=1"};
     for (const char* option : bad) {
         SCOPED_TRACE(option);
         LogRecord::clear();
@@ -322,20 +308,52 @@ TEST_F(RenderManifest, EachShapeIsTransparentWhereItShouldBeAndPremultiplied) {
         {"box", 60, 40, lookWith(Shape::Box), {{0, 0, 255}, {59, 39, 255}, {30, 20, 255}}},
         {"clear", 60, 40, lookWith(Shape::Clear), {{0, 0, 0}, {30, 20, 0}, {59, 39, 0}}},
         // Corners out; the centre and (a pixel in from) the middle of each side in.
-        {"ellipse", 60, 40, lookWith(Shape::Ellipse),
-         {{0, 0, 0}, {59, 0, 0}, {0, 39, 0}, {59, 39, 0}, {4, 4, 0}, {30, 20, 255}, {1, 20, 255}, {58, 19, 255},
-          {30, 1, 255}, {29, 38, 255}, {10, 10, 255}, {0, 20, -1}}},
+        {"ellipse",
+         60,
+         40,
+         lookWith(Shape::Ellipse),
+         {{0, 0, 0},
+          {59, 0, 0},
+          {0, 39, 0},
+          {59, 39, 0},
+          {4, 4, 0},
+          {30, 20, 255},
+          {1, 20, 255},
+          {58, 19, 255},
+          {30, 1, 255},
+          {29, 38, 255},
+          {10, 10, 255},
+          {0, 20, -1}}},
         // A thin strand: still closed at both ends, open along its middle.
-        {"strand", 40, 480, lookWith(Shape::Ellipse), {{20, 3, 255}, {0, 0, 0}, {39, 479, 0}, {1, 240, 255}, {20, 470, 255}}},
+        {"strand",
+         40,
+         480,
+         lookWith(Shape::Ellipse),
+         {{20, 3, 255}, {0, 0, 0}, {39, 479, 0}, {1, 240, 255}, {20, 470, 255}}},
         // The centre disc of radius 40 in a 768 x 1024 box: clear inside, soft at its rim, opaque outside.
-        {"disc hole", 768, 1024, lookWith(Shape::Box, 40),
-         {{384, 512, 0}, {384 + 38, 512, 0}, {384, 512 - 39, 0}, {384 + 28, 512 + 28, -1}, {384 + 43, 512, 255},
-          {384, 512 + 43, 255}, {0, 0, 255}, {767, 1023, 255}}},
+        {"disc hole",
+         768,
+         1024,
+         lookWith(Shape::Box, 40),
+         {{384, 512, 0},
+          {384 + 38, 512, 0},
+          {384, 512 - 39, 0},
+          {384 + 28, 512 + 28, -1},
+          {384 + 43, 512, 255},
+          {384, 512 + 43, 255},
+          {0, 0, 255},
+          {767, 1023, 255}}},
         // Holes measured from the bottom left: the mirrored point at the top stays opaque.
-        {"holes", 100, 50, lookWith(Shape::Box, 0, {{20, 10, 6}, {80.5f, 25, 4}}),
+        {"holes",
+         100,
+         50,
+         lookWith(Shape::Box, 0, {{20, 10, 6}, {80.5f, 25, 4}}),
          {{20, 10, 0}, {24, 10, 0}, {20, 39, 255}, {80, 25, 0}, {80, 30, 255}, {50, 25, 255}, {20, 17, 255}}},
         // An ellipse with a hole makes a ring.
-        {"ring", 120, 120, lookWith(Shape::Ellipse, 0, {{60, 60, 40}}),
+        {"ring",
+         120,
+         120,
+         lookWith(Shape::Ellipse, 0, {{60, 60, 40}}),
          {{60, 60, 0}, {60 + 35, 60, 0}, {60 + 50, 60, 255}, {60, 60 - 50, 255}, {2, 2, 0}}},
         // A hole partly outside the picture only cuts the part inside.
         {"hole over the edge", 50, 50, lookWith(Shape::Box, 0, {{0, 0, 10}}), {{0, 0, 0}, {5, 5, 0}, {20, 20, 255}}},
@@ -366,7 +384,8 @@ TEST_F(RenderManifest, ShapedEdgesGetTheDarkOutlineToo) {
     const Image box = PictureManifest::makePlaceholder("Probe.png", 120, 120, lookWith(Shape::Box));
     const Color4B fill = pixels::at(box, 10, 10), outline = pixels::at(box, 0, 60);
     ASSERT_LT(outline.r + outline.g + outline.b, fill.r + fill.g + fill.b);
-    const Image ring = PictureManifest::makePlaceholder("Probe.png", 120, 120, lookWith(Shape::Ellipse, 0, {{60, 60, 40}}));
+    const Image ring =
+        PictureManifest::makePlaceholder("Probe.png", 120, 120, lookWith(Shape::Ellipse, 0, {{60, 60, 40}}));
     // Just inside the outer edge and just outside the hole: outline; between them: fill.
     EXPECT_TRUE(pixels::near(pixels::at(ring, 1, 60), outline, 1));
     EXPECT_TRUE(pixels::near(pixels::at(ring, 60 + 41, 60), outline, 1));
@@ -412,7 +431,8 @@ TEST_F(RenderManifestShipped, TheIrisClosesOverTheCanvasAndOpensClearOfIt) {
     PictureManifest::getInstance().reset();
     TextureCache::getInstance().removeAllTextures();
     std::vector<std::pair<std::string, Image>> pictures = {{"placeholder", shippedPlaceholder("RoundFade.png")}};
-    if (Texture2D* t = TextureCache::getInstance().addImage("RoundFade.png")) pictures.emplace_back("shipped", t->getImage());
+    if (Texture2D* t = TextureCache::getInstance().addImage("RoundFade.png"))
+        pictures.emplace_back("shipped", t->getImage());
     const Vec2 centre(384, 512);
     for (const auto& [what, img] : pictures) {
         SCOPED_TRACE(what);

@@ -27,7 +27,8 @@ TEST_F(RenderScene, DrawnSceneIsCapturedUprightAndWrittenAsPng) {
     ASSERT_TRUE(r);
 
     Scene* scene = Scene::create();
-    Sprite* bg = Sprite::createWithTexture(Texture2D::createWithImage(pixels::solid(8, 8, Color4B(40, 60, 90, 255)), "bg"));
+    Sprite* bg =
+        Sprite::createWithTexture(Texture2D::createWithImage(pixels::solid(8, 8, Color4B(40, 60, 90, 255)), "bg"));
     bg->setScale(96, 128);
     bg->setPosition(384, 512);
     scene->addChild(bg, -1);
@@ -50,7 +51,8 @@ TEST_F(RenderScene, DrawnSceneIsCapturedUprightAndWrittenAsPng) {
         scene->addChild(s);
     }
     // Half-transparent white over the yellow one.
-    Sprite* veil = Sprite::createWithTexture(Texture2D::createWithImage(pixels::solid(40, 40, Color4B(128, 128, 128, 128)), "veil"));
+    Sprite* veil = Sprite::createWithTexture(
+        Texture2D::createWithImage(pixels::solid(40, 40, Color4B(128, 128, 128, 128)), "veil"));
     veil->setPosition(450, 512);
     scene->addChild(veil, 5);
     Label* title = Label::createWithSystemFont("Makeover", "arial", 64);

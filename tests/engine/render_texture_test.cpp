@@ -65,7 +65,7 @@ TEST_F(RenderTarget, VisitsDrawOverWhatItHoldsWithTheirOwnTransformOnly) {
     drawInto(rt, red);
     drawInto(rt, hidden);
     const Image img = rt->newImage();
-    EXPECT_TRUE(near(at(img, 6, 6), Color4B(255, 0, 0, 255)));    // bottom left, origin at the texture's corner
+    EXPECT_TRUE(near(at(img, 6, 6), Color4B(255, 0, 0, 255)));  // bottom left, origin at the texture's corner
     EXPECT_TRUE(near(at(img, 24, 14), Color4B(255, 0, 0, 255)));
     EXPECT_TRUE(near(at(img, 27, 10), Color4B(0, 0, 255, 255)));  // the clear colour stays around it
     EXPECT_TRUE(near(at(img, 80, 60), Color4B(0, 0, 255, 255)));  // invisible nodes draw nothing
@@ -120,7 +120,7 @@ TEST_F(RenderTarget, SavedPngsReloadAsTheyWereDrawn) {
     pixels::TempFolder tmp;
     FileUtils::getInstance().setWritablePath(tmp.dir());
     RefPtr<RenderTexture> rt = RenderTexture::create(40, 30);
-    RefPtr<Sprite> left = block(20, 30, Color4B(0, 0, 128, 128), Vec2(10, 15));   // half-transparent blue
+    RefPtr<Sprite> left = block(20, 30, Color4B(0, 0, 128, 128), Vec2(10, 15));    // half-transparent blue
     RefPtr<Sprite> corner = block(4, 4, Color4B(255, 255, 0, 255), Vec2(38, 28));  // opaque yellow, top right
     drawInto(rt, left);
     drawInto(rt, corner);

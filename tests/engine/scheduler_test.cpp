@@ -16,7 +16,10 @@ using SchedulerTest = CoreTest;
 
 // A one-shot of d seconds fires exactly round(d x 60) frames after the frame it was scheduled in.
 TEST_F(SchedulerTest, OneShotFiresOnTheExactFrame) {
-    struct Case { float delay; uint64_t frames; };
+    struct Case {
+        float delay;
+        uint64_t frames;
+    };
     const Case cases[] = {{0.5f, 30}, {3.3332f, 200}, {1.0f / 60.0f, 1}, {0.3f, 18}, {0.0f, 0}, {1.5f, 90}};
     for (const Case& c : cases) {
         Node* n = addNode();
@@ -129,9 +132,18 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleRemoveAndReschedule) {
     Node* n = addNode();
     std::vector<std::string> calls;
     int selfCalls = 0;
-    n->schedule([&](float) { if (++selfCalls == 3) n->unschedule("self"); }, 0.0f, "self");
+    n->schedule(
+        [&](float) {
+            if (++selfCalls == 3) n->unschedule("self");
+        },
+        0.0f, "self");
     // Same target, same tick: scheduling order; the first removes the second before it fires.
-    n->schedule([&](float) { calls.push_back("first"); n->unschedule("second"); }, 0.5f, "first");
+    n->schedule(
+        [&](float) {
+            calls.push_back("first");
+            n->unschedule("second");
+        },
+        0.5f, "first");
     n->schedule([&](float) { calls.push_back("second"); }, 0.5f, "second");
     h.frames(40);
     EXPECT_EQ(selfCalls, 3);

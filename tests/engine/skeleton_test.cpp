@@ -43,8 +43,7 @@ void expectRect(const Rect& r, float x, float y, float w, float h, const std::st
 
 class CapturingRenderer : public Renderer {
 public:
-    void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc,
-                   ProgramState*) override {
+    void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc, ProgramState*) override {
         textures.push_back(texture);
         this->quads.insert(this->quads.end(), quads, quads + count);
     }
@@ -63,12 +62,17 @@ TEST_F(SkeletonTest, PoseAtChosenTimesFollowsEachCurve) {
         float rotation, y, scaleX;
     };
     const Case cases[] = {
-        {"swing", 0, "body", 0, 50, 1},        {"swing", 30, "body", 45, 50, 1},
-        {"swing", 60, "body", 90, 50, 1},      {"swing", 90, "body", 90, 50, 1},
-        {"swing", 119, "body", 90, 50, 1},     {"swing", 120, "body", 0, 50, 1},
-        {"swing", 150, "body", 11.25f, 50, 1}, {"swing", 180, "body", 90, 50, 1},
+        {"swing", 0, "body", 0, 50, 1},
+        {"swing", 30, "body", 45, 50, 1},
+        {"swing", 60, "body", 90, 50, 1},
+        {"swing", 90, "body", 90, 50, 1},
+        {"swing", 119, "body", 90, 50, 1},
+        {"swing", 120, "body", 0, 50, 1},
+        {"swing", 150, "body", 11.25f, 50, 1},
+        {"swing", 180, "body", 90, 50, 1},
         {"swing", 240, "body", 90, 50, 1},  // not looping: holds its last pose
-        {"hop", 30, "root", 0, 10, 2},         {"hop", 15, "root", 0, 1.6196f, 1.5f},  // x(t) = 0.25 at t = 0.27255, y = t^3
+        {"hop", 30, "root", 0, 10, 2},
+        {"hop", 15, "root", 0, 1.6196f, 1.5f},  // x(t) = 0.25 at t = 0.27255, y = t^3
     };
     for (const Case& c : cases) {
         SkeletonAnimation* s = add();
@@ -215,7 +219,8 @@ TEST_F(SkeletonTest, DrawnPixelsShowEachRegionWhereItsAttachmentSits) {
     r->endFrame();
     const Image img = r->readPixels();
     auto at = [&](int x, int yUp) {
-        const uint8_t* p = &img.pixels[(std::size_t(img.height - 1 - yUp) * std::size_t(img.width) + std::size_t(x)) * 4];
+        const uint8_t* p =
+            &img.pixels[(std::size_t(img.height - 1 - yUp) * std::size_t(img.width) + std::size_t(x)) * 4];
         return Color4B(p[0], p[1], p[2], p[3]);
     };
     auto near = [](Color4B a, Color4B b) {
@@ -250,10 +255,9 @@ TEST(SkeletonAtlas, OlderAndNewerRegionFormsReadAlike) {
         "\npage.png\nsize: 128,64\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
         "arm\n  rotate: true\n  xy: 10, 20\n  size: 30, 40\n  orig: 34, 46\n  offset: 2, 3\n  index: -1\n"
         "leg\n  rotate: false\n  xy: 60, 0\n  size: 8, 9\n  orig: 8, 9\n  offset: 0, 0\n  index: 2\n";
-    const std::string newer =
-        "page.png\nsize:128,64\nfilter:Linear,Linear\n"
-        "arm\nbounds:10,20,30,40\noffsets:2,3,34,46\nrotate:90\n"
-        "leg\nbounds:60,0,8,9\nindex:2\n";
+    const std::string newer = "page.png\nsize:128,64\nfilter:Linear,Linear\n"
+                              "arm\nbounds:10,20,30,40\noffsets:2,3,34,46\nrotate:90\n"
+                              "leg\nbounds:60,0,8,9\nindex:2\n";
     for (const std::string& text : {older, newer}) {
         Atlas atlas;
         std::string error;

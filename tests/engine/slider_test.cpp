@@ -44,7 +44,9 @@ protected:
 TEST_F(SliderTest, SetValueClampsToTheRangeAndAlwaysRaises) {
     EXPECT_FLOAT_EQ(slider->getValue(), 0.2f);
     EXPECT_TRUE(values.empty());  // events raised while building reached nobody
-    struct Case { float set, got; };
+    struct Case {
+        float set, got;
+    };
     const Case cases[] = {{7.0f, 6.8f}, {-1.0f, 0.0f}, {0.1f, 0.1f}, {0.1f, 0.1f}, {3.0f, 3.0f}};
     for (const Case& c : cases) {
         slider->setValue(c.set);
@@ -82,7 +84,10 @@ TEST_F(SliderTest, RotatedAQuarterTurnTheMinimumIsAtTheTop) {
     slider->setAnchorPoint(Vec2(0.5f, 1.0f));
     slider->setRotation(90);
     slider->setPosition(700, 800);  // the bar runs from y 970 (minimum) down to 630, x 680..700
-    struct Case { Vec2 p; float value; };
+    struct Case {
+        Vec2 p;
+        float value;
+    };
     const Case cases[] = {{{700, 970}, 0.2f}, {{700, 800}, 3.4f}, {{681, 700}, 5.4f}, {{700, 640}, 6.5f}};
     for (const Case& c : cases) {
         values.clear();
@@ -96,7 +101,10 @@ TEST_F(SliderTest, RotatedAQuarterTurnTheMinimumIsAtTheTop) {
 }
 
 TEST_F(SliderTest, ParkedHiddenOrSilencedSlidersAreNeverHit) {
-    struct Case { const char* what; std::function<void()> set, undo; };
+    struct Case {
+        const char* what;
+        std::function<void()> set, undo;
+    };
     const Case cases[] = {
         {"parked", [&] { slider->setPosition(100000, 100000); }, [&] { slider->setPosition(384, 300); }},
         {"scale 0", [&] { slider->setScale(0); }, [&] { slider->setScale(1); }},

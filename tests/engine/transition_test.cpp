@@ -49,8 +49,9 @@ struct Iris : TransitionScene {
         picture->setScale(17);
         addChild(picture, 2, 7);
         in_->setVisible(false);
-        picture->runAction(Sequence::create(ScaleTo::create(duration_ / 2, 1), CallFunc::create([this] { hideOutShowIn(); }),
-                                            ScaleTo::create(duration_ / 2, 17), CallFunc::create([this] { finish(); })));
+        picture->runAction(
+            Sequence::create(ScaleTo::create(duration_ / 2, 1), CallFunc::create([this] { hideOutShowIn(); }),
+                             ScaleTo::create(duration_ / 2, 17), CallFunc::create([this] { finish(); })));
     }
     void onExit() override {
         TransitionScene::onExit();
@@ -108,7 +109,10 @@ TEST_F(TransitionTest, IrisTimelineAndNoInputWhileItRuns) {
     int touches = 0;
     Traced* b = Traced::make("b", log);
     auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [&](Touch*, Event*) { ++touches; return true; };
+    l->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
     EventDispatcher::instance().addEventListenerWithSceneGraphPriority(l, b);
     a->scheduleOnce([&](float) { EventDispatcher::instance().setEnabled(true); }, 0.2f, "Touch_Enable");
 
@@ -165,8 +169,9 @@ TEST_F(TransitionTest, CutShortByAnotherSceneBothInnerScenesEnd) {
     log.clear();
     Director::getInstance()->replaceScene(Traced::make("c", log));
     h.frames(1);
-    EXPECT_EQ(log, (Log{"a exit", "b exiting", "b exit", "a cleanup", "b cleanup", "b deleted", "a deleted", "c enter",
-                        "c entered"}));
+    EXPECT_EQ(log,
+              (Log{"a exit", "b exiting", "b exit", "a cleanup", "b cleanup", "b deleted", "a deleted", "c enter",
+                   "c entered"}));
     EXPECT_TRUE(EventDispatcher::instance().isEnabled());
 }
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/AppLaunch.h"
@@ -49,9 +49,7 @@ GameHarness::GameHarness(const Options& options) : options_(options) {
     if (options_.launch) launch();
 }
 
-GameHarness::~GameHarness() {
-    engine::Director::getInstance()->setSceneObserver({});
-}
+GameHarness::~GameHarness() { engine::Director::getInstance()->setSceneObserver({}); }
 
 void GameHarness::launch() {
     if (launched_) return;
@@ -74,9 +72,7 @@ std::string GameHarness::screenOf(const engine::Scene* scene) {
 
 std::string GameHarness::screen() const { return screenOf(runningScene()); }
 
-std::vector<engine::JavaRuntime::Call> GameHarness::javaCalls() const {
-    return engine::JavaRuntime::calls(javaStart_);
-}
+std::vector<engine::JavaRuntime::Call> GameHarness::javaCalls() const { return engine::JavaRuntime::calls(javaStart_); }
 
 std::vector<std::string> GameHarness::javaMethods(const std::string& onlyMethod) const {
     std::vector<std::string> out;

@@ -174,8 +174,7 @@ engine::Node* Harness::find(const std::function<bool(engine::Node*)>& pred, engi
     return out.empty() ? nullptr : out.front();
 }
 
-std::vector<engine::Node*> Harness::findAll(const std::function<bool(engine::Node*)>& pred,
-                                            engine::Node* root) const {
+std::vector<engine::Node*> Harness::findAll(const std::function<bool(engine::Node*)>& pred, engine::Node* root) const {
     std::vector<engine::Node*> out;
     engine::Node* start = root ? root : runningScene();
     if (start) collect(start, pred, out, false);

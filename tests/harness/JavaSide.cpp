@@ -102,13 +102,13 @@ int JavaSide::completeGallery() {
 }
 
 std::vector<std::string> JavaSide::galleryFiles() {
-    return lines(JniHelper::callStaticStringMethod(path("DesktopGallery").c_str(), "galleryFiles",
-                                                   "()Ljava/lang/String;"));
+    return lines(
+        JniHelper::callStaticStringMethod(path("DesktopGallery").c_str(), "galleryFiles", "()Ljava/lang/String;"));
 }
 
 std::vector<std::string> JavaSide::sharedFiles() {
-    return lines(JniHelper::callStaticStringMethod(path("DesktopGallery").c_str(), "sharedFiles",
-                                                   "()Ljava/lang/String;"));
+    return lines(
+        JniHelper::callStaticStringMethod(path("DesktopGallery").c_str(), "sharedFiles", "()Ljava/lang/String;"));
 }
 
 void JavaSide::setAdReady(bool ready) { desk("HostActivity", "setAdReady", "(Z)V", ready); }
@@ -134,8 +134,7 @@ std::string JavaSide::analyticsTracker() {
 }
 
 std::vector<std::string> JavaSide::analyticsScreens() {
-    return lines(
-        JniHelper::callStaticStringMethod(path("AnalyticsBridge").c_str(), "screens", "()Ljava/lang/String;"));
+    return lines(JniHelper::callStaticStringMethod(path("AnalyticsBridge").c_str(), "screens", "()Ljava/lang/String;"));
 }
 
 int JavaSide::localReferenceCount() { return engine::JavaRuntime::localReferenceCount(); }

@@ -10,8 +10,7 @@ struct ToolkitScene {
     engine::Scene* scene = nullptr;
     engine::Layer* layer = nullptr;
 
-    ToolkitScene()
-    {
+    ToolkitScene() {
         scene = engine::Scene::create();
         layer = engine::Layer::create();
         scene->addChild(layer);

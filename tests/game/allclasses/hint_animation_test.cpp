@@ -9,8 +9,7 @@ namespace {
 
 struct HintScene : ToolkitScene {
     HintAnimation* hint = nullptr;
-    HintScene()
-    {
+    HintScene() {
         hint = HintAnimation::create();
         layer->addChild(hint);
         h.frames(1);
@@ -19,8 +18,7 @@ struct HintScene : ToolkitScene {
 
 }  // namespace
 
-TEST(HintAnimation, RingShowsAfterItsDelayAndPulsesBetweenATenthAndFourTenths)
-{
+TEST(HintAnimation, RingShowsAfterItsDelayAndPulsesBetweenATenthAndFourTenths) {
     HintScene s;
     engine::Sprite* ring = s.hint->ringSprite;
     EXPECT_EQ(ring->getOpacity(), 0);
@@ -51,8 +49,7 @@ TEST(HintAnimation, RingShowsAfterItsDelayAndPulsesBetweenATenthAndFourTenths)
     }
 }
 
-TEST(HintAnimation, ShowingAgainMovesTheRingAndKeepsItVisible)
-{
+TEST(HintAnimation, ShowingAgainMovesTheRingAndKeepsItVisible) {
     HintScene s;
     engine::Sprite* ring = s.hint->ringSprite;
     s.hint->RoundHint_small(engine::Vec2(100, 100), 0.1f);
@@ -71,16 +68,14 @@ TEST(HintAnimation, ShowingAgainMovesTheRingAndKeepsItVisible)
     EXPECT_EQ(ring->getNumberOfRunningActions(), 0u);
 }
 
-TEST(HintAnimation, HidingBeforeAnyHintLeavesTheRingInvisible)
-{
+TEST(HintAnimation, HidingBeforeAnyHintLeavesTheRingInvisible) {
     HintScene s;
     s.hint->HideRoundHint();
     s.h.frames(5);
     EXPECT_EQ(s.hint->ringSprite->getOpacity(), 0);
 }
 
-TEST(HintAnimation, WobbleRocksBetweenPlusAndMinusFiveAndStopEndsEveryAction)
-{
+TEST(HintAnimation, WobbleRocksBetweenPlusAndMinusFiveAndStopEndsEveryAction) {
     HintScene s;
     engine::Sprite* item = engine::Sprite::create("MS_tool1.png");
     s.layer->addChild(item);
@@ -105,8 +100,7 @@ TEST(HintAnimation, WobbleRocksBetweenPlusAndMinusFiveAndStopEndsEveryAction)
     EXPECT_EQ(item->getPositionX(), x);
 }
 
-TEST(HintAnimation, StoppingANodeThatNeverWobbledOnlyUprightsIt)
-{
+TEST(HintAnimation, StoppingANodeThatNeverWobbledOnlyUprightsIt) {
     HintScene s;
     engine::Sprite* item = engine::Sprite::create("MS_tool1.png");
     s.layer->addChild(item);

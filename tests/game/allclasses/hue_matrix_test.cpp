@@ -8,16 +8,14 @@
 namespace {
 
 // The rotation about the grey axis in closed form: cos d(i,j) + (1 - cos)/3 + sin/sqrt(3) K(i,j).
-float closedForm(int i, int j, double angle)
-{
+float closedForm(int i, int j, double angle) {
     static const int K[3][3] = {{0, 1, -1}, {-1, 0, 1}, {1, -1, 0}};
     const double c = std::cos(angle), s = std::sin(angle);
     return float((i == j ? c : 0.0) + (1.0 - c) / 3.0 + s / std::sqrt(3.0) * K[i][j]);
 }
 
 // The colour as a row vector times M, which is what the shader computes from the row-order upload.
-void rowTimes(const float rgb[3], float m[3][3], float out[3])
-{
+void rowTimes(const float rgb[3], float m[3][3], float out[3]) {
     for (int j = 0; j < 3; ++j) {
         out[j] = rgb[0] * m[0][j] + rgb[1] * m[1][j] + rgb[2] * m[2][j];
     }
@@ -25,8 +23,7 @@ void rowTimes(const float rgb[3], float m[3][3], float out[3])
 
 }  // namespace
 
-TEST(HueMatrix, MatchesTheGreyAxisRotationForEveryAngle)
-{
+TEST(HueMatrix, MatchesTheGreyAxisRotationForEveryAngle) {
     const double pi = std::numbers::pi;
     for (double angle : {0.0, pi / 2, pi, -pi / 2, 2 * pi, 0.2, 1.0, 3.3, 6.5, -4.0}) {
         float m[3][3];
@@ -39,8 +36,7 @@ TEST(HueMatrix, MatchesTheGreyAxisRotationForEveryAngle)
     }
 }
 
-TEST(HueMatrix, TurnsRedTowardsGreenAndKeepsGreys)
-{
+TEST(HueMatrix, TurnsRedTowardsGreenAndKeepsGreys) {
     float m[3][3];
     hueMatrix(m, float(std::numbers::pi / 2));
     const float red[3] = {1, 0, 0};
@@ -65,8 +61,7 @@ TEST(HueMatrix, TurnsRedTowardsGreenAndKeepsGreys)
     }
 }
 
-TEST(HueMatrix, ProductMayWriteOverItsOwnOperandAndAlphaScalesEveryEntry)
-{
+TEST(HueMatrix, ProductMayWriteOverItsOwnOperandAndAlphaScalesEveryEntry) {
     float a[3][3], b[3][3], expected[3][3];
     zRotateMat(a, 0.6f, 0.8f);
     xRotateMat(b, 0.28f, 0.96f);

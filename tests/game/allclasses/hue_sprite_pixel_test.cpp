@@ -15,8 +15,7 @@ namespace {
 using Pixel = std::array<int, 4>;
 
 // An 8 x 8 opaque picture: red, green (top), blue, grey 128 (bottom), one 4 x 4 quadrant each.
-engine::Texture2D* quadrantTexture()
-{
+engine::Texture2D* quadrantTexture() {
     engine::Image image;
     image.width = 8;
     image.height = 8;
@@ -36,8 +35,7 @@ engine::Texture2D* quadrantTexture()
 }
 
 // Draws a node into a fresh 8 x 8 render texture and reads the four quadrant centres back (red, green, blue, grey).
-std::array<Pixel, 4> drawQuadrants(engine::Node* node)
-{
+std::array<Pixel, 4> drawQuadrants(engine::Node* node) {
     engine::RenderTexture* target = engine::RenderTexture::create(8, 8);
     target->begin();
     target->visitNode(node);
@@ -52,8 +50,7 @@ std::array<Pixel, 4> drawQuadrants(engine::Node* node)
     return out;
 }
 
-void expectPixels(const std::array<Pixel, 4>& actual, const std::array<Pixel, 4>& expected, const char* what)
-{
+void expectPixels(const std::array<Pixel, 4>& actual, const std::array<Pixel, 4>& expected, const char* what) {
     static const char* names[4] = {"red", "green", "blue", "grey"};
     for (std::size_t q = 0; q < 4; ++q) {
         for (std::size_t c = 0; c < 4; ++c) {
@@ -65,8 +62,7 @@ void expectPixels(const std::array<Pixel, 4>& actual, const std::array<Pixel, 4>
 
 struct HueScene : ToolkitScene {
     SpriteWithHue* sprite = nullptr;
-    HueScene()
-    {
+    HueScene() {
         sprite = SpriteWithHue::createWithTexture(quadrantTexture());
         sprite->setPosition(engine::Vec2(4, 4));
         layer->addChild(sprite);
@@ -80,8 +76,7 @@ const std::array<Pixel, 4> kQuarterTurn = {
 
 }  // namespace
 
-TEST(SpriteWithHue, DrawsItsPictureThroughTheHueRotation)
-{
+TEST(SpriteWithHue, DrawsItsPictureThroughTheHueRotation) {
     HueScene s;
     ASSERT_NE(s.sprite, nullptr);
     const double pi = std::numbers::pi;
@@ -94,7 +89,8 @@ TEST(SpriteWithHue, DrawsItsPictureThroughTheHueRotation)
         {0.0f, kUntinted, "hue 0"},
         {float(2 * pi), kUntinted, "hue 2 pi"},
         {float(pi / 2), kQuarterTurn, "hue pi/2"},
-        {float(-pi / 2), {{{85, 0, 232, 255}, {232, 85, 0, 255}, {0, 232, 85, 255}, {128, 128, 128, 255}}},
+        {float(-pi / 2),
+         {{{85, 0, 232, 255}, {232, 85, 0, 255}, {0, 232, 85, 255}, {128, 128, 128, 255}}},
          "hue -pi/2"},
         {float(pi), {{{0, 170, 170, 255}, {170, 0, 170, 255}, {170, 170, 0, 255}, {128, 128, 128, 255}}}, "hue pi"},
     };
@@ -105,8 +101,7 @@ TEST(SpriteWithHue, DrawsItsPictureThroughTheHueRotation)
     }
 }
 
-TEST(SpriteWithHue, OpacityScalesColourAndAlphaAndKeepsTheHue)
-{
+TEST(SpriteWithHue, OpacityScalesColourAndAlphaAndKeepsTheHue) {
     HueScene s;
     s.sprite->setHue(float(std::numbers::pi / 2));
     s.sprite->setOpacity(128);
@@ -116,8 +111,7 @@ TEST(SpriteWithHue, OpacityScalesColourAndAlphaAndKeepsTheHue)
     expectPixels(drawQuadrants(s.sprite), kQuarterTurn, "opacity back to 255");
 }
 
-TEST(SpriteWithHue, AColourTintChangesNothingButACascadingParentFadeDoes)
-{
+TEST(SpriteWithHue, AColourTintChangesNothingButACascadingParentFadeDoes) {
     HueScene s;
     s.sprite->setColor(engine::Color3B(0, 0, 255));
     expectPixels(drawQuadrants(s.sprite), kUntinted, "tinted blue");
@@ -129,12 +123,11 @@ TEST(SpriteWithHue, AColourTintChangesNothingButACascadingParentFadeDoes)
     s.layer->addChild(parent);
     parent->setOpacity(128);
     EXPECT_EQ(s.sprite->getDisplayedOpacity(), 128);
-    expectPixels(drawQuadrants(parent),
-                 {{{128, 0, 0, 128}, {0, 128, 0, 128}, {0, 0, 128, 128}, {64, 64, 64, 128}}}, "parent faded");
+    expectPixels(drawQuadrants(parent), {{{128, 0, 0, 128}, {0, 128, 0, 128}, {0, 0, 128, 128}, {64, 64, 64, 128}}},
+                 "parent faded");
 }
 
-TEST(SpriteWithHue, SharesOneProgramAndAMissingPictureGivesNull)
-{
+TEST(SpriteWithHue, SharesOneProgramAndAMissingPictureGivesNull) {
     ToolkitScene s;
     SpriteWithHue* a = SpriteWithHue::create("MS_tool1.png");
     SpriteWithHue* b = SpriteWithHue::create("MS_tool2.png");

@@ -6,15 +6,14 @@
 #include "engine/scene/Label.h"
 #include "game/allclasses/LabelWrap.h"
 
-TEST(WrapText, ShrinksToTheWholeSizeThatFitsAndLeavesFittingOrEmptyTextAlone)
-{
+TEST(WrapText, ShrinksToTheWholeSizeThatFitsAndLeavesFittingOrEmptyTextAlone) {
     ToolkitScene s;
     struct Case {
         const char* text;
         float width;
     };
-    const Case cases[] = {{"Spa", 80}, {"Salon de coiffure et beaute", 80}, {"Dressup", 80},
-                          {"Maquillage", 40}, {"", 80}, {"A very long name that never fits", 1}};
+    const Case cases[] = {{"Spa", 80}, {"Salon de coiffure et beaute", 80},    {"Dressup", 80}, {"Maquillage", 40},
+                          {"", 80},    {"A very long name that never fits", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         engine::Label* label = engine::Label::createWithSystemFont(c.text, "arial", 20);

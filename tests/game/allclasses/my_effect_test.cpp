@@ -4,8 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/MyEffect.h"
 
-TEST(MyEffect, JellySwellsSquashesBothWaysAndSettlesAtTheCanvasScale)
-{
+TEST(MyEffect, JellySwellsSquashesBothWaysAndSettlesAtTheCanvasScale) {
     ToolkitScene s;
     engine::Sprite* thumb = engine::Sprite::create("MS_tool1.png");
     s.layer->addChild(thumb);
@@ -17,8 +16,8 @@ TEST(MyEffect, JellySwellsSquashesBothWaysAndSettlesAtTheCanvasScale)
         float sx, sy;
     };
     // After the 0.1 s wait, five 0.1 s steps to absolute scales.
-    const Step steps[] = {{6, 0.5f, 0.7f}, {6, 1.2f, 1.2f}, {6, 1.0f, 1.2f}, {6, 1.2f, 1.0f}, {6, 1.0f, 1.2f},
-                          {6, 1.0f, 1.0f}};
+    const Step steps[] = {{6, 0.5f, 0.7f}, {6, 1.2f, 1.2f}, {6, 1.0f, 1.2f},
+                          {6, 1.2f, 1.0f}, {6, 1.0f, 1.2f}, {6, 1.0f, 1.0f}};
     for (const Step& step : steps) {
         s.h.frames(step.frames);
         EXPECT_NEAR(thumb->getScaleX(), step.sx, 1e-4);
@@ -27,8 +26,7 @@ TEST(MyEffect, JellySwellsSquashesBothWaysAndSettlesAtTheCanvasScale)
     EXPECT_EQ(thumb->getNumberOfRunningActions(), 0u);
 }
 
-TEST(MyEffect, ASecondTapWhileTheFirstRunsStillEndsAtTheCanvasScale)
-{
+TEST(MyEffect, ASecondTapWhileTheFirstRunsStillEndsAtTheCanvasScale) {
     ToolkitScene s;
     engine::Sprite* thumb = engine::Sprite::create("MS_tool1.png");
     s.layer->addChild(thumb);

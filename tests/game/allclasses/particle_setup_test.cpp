@@ -11,14 +11,12 @@ namespace {
 
 struct BurstScene : ToolkitScene {
     ParticleSetup* bursts = nullptr;
-    BurstScene()
-    {
+    BurstScene() {
         bursts = ParticleSetup::create();
         layer->addChild(bursts, 100);
         h.frames(1);
     }
-    std::vector<engine::ParticleSystem*> systems() const
-    {
+    std::vector<engine::ParticleSystem*> systems() const {
         std::vector<engine::ParticleSystem*> out;
         for (engine::Node* child : bursts->getChildren()) {
             if (auto* p = dynamic_cast<engine::ParticleSystem*>(child)) {
@@ -27,8 +25,7 @@ struct BurstScene : ToolkitScene {
         }
         return out;
     }
-    std::vector<std::string> effectsPlayed() const
-    {
+    std::vector<std::string> effectsPlayed() const {
         std::vector<std::string> out;
         for (const auto& call : h.audioCalls()) {
             if (call.kind == engine::AudioEngine::Call::Kind::PLAY) {
@@ -41,8 +38,7 @@ struct BurstScene : ToolkitScene {
 
 }  // namespace
 
-TEST(ParticleSetup, EachKindPlaysItsSoundAndSystemWhereAndAboveWhatItShould)
-{
+TEST(ParticleSetup, EachKindPlaysItsSoundAndSystemWhereAndAboveWhatItShould) {
     struct Case {
         bool big;
         const char* sound;
@@ -69,8 +65,7 @@ TEST(ParticleSetup, EachKindPlaysItsSoundAndSystemWhereAndAboveWhatItShould)
     }
 }
 
-TEST(ParticleSetup, ASecondRequestWhilePendingChangesWhatPlaysButNotWhen)
-{
+TEST(ParticleSetup, ASecondRequestWhilePendingChangesWhatPlaysButNotWhen) {
     BurstScene s;
     s.bursts->ResetParticle(false, engine::Vec2(100, 100), 0.5f);
     s.h.frames(10);
@@ -87,8 +82,7 @@ TEST(ParticleSetup, ASecondRequestWhilePendingChangesWhatPlaysButNotWhen)
     EXPECT_EQ(s.effectsPlayed(), std::vector<std::string>{"particle.mp3"});
 }
 
-TEST(ParticleSetup, BurstsAccumulateAndASmallOneDrawsOverABigOne)
-{
+TEST(ParticleSetup, BurstsAccumulateAndASmallOneDrawsOverABigOne) {
     BurstScene s;
     s.bursts->ResetParticle(false, engine::Vec2(200, 300), 0.0f);
     s.h.frames(1);

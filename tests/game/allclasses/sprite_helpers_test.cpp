@@ -11,8 +11,7 @@ namespace {
 // A canvas of another shape, so that the canvas factors are not 1.
 struct StretchedCanvas {
     engine::RefPtr<engine::GLView> previous;
-    explicit StretchedCanvas(float w, float h) : previous(engine::Director::getInstance()->getOpenGLView())
-    {
+    explicit StretchedCanvas(float w, float h) : previous(engine::Director::getInstance()->getOpenGLView()) {
         engine::GLView* view = engine::GLView::create("stretched");
         view->setDesignResolutionSize(w, h, engine::GLView::ResolutionPolicy::EXACT_FIT);
         engine::Director::getInstance()->setOpenGLView(view);
@@ -22,8 +21,7 @@ struct StretchedCanvas {
 
 }  // namespace
 
-TEST(SpriteHelpers, OnlyASpriteMadeForALayerGetsTheCanvasScale)
-{
+TEST(SpriteHelpers, OnlyASpriteMadeForALayerGetsTheCanvasScale) {
     ToolkitScene s;
     StretchedCanvas canvas(768, 2048);
     ASSERT_FLOAT_EQ(POSX(), 1.0f);
@@ -38,8 +36,7 @@ TEST(SpriteHelpers, OnlyASpriteMadeForALayerGetsTheCanvasScale)
     EXPECT_EQ(onLayer->getPosition(), engine::Vec2(100, 200));  // design units, not converted
 }
 
-TEST(SpriteHelpers, TheFourSignaturesPlaceAlikeAndKeepTheOrderOfAddition)
-{
+TEST(SpriteHelpers, TheFourSignaturesPlaceAlikeAndKeepTheOrderOfAddition) {
     ToolkitScene s;
     engine::Sprite* a = createSprite(s.layer, "MS_tool1.png", 50.5f, 60.25f);
     engine::Sprite* b = createSprite(s.layer, "MS_tool2.png", engine::Vec2(50.5f, 60.25f));
@@ -59,12 +56,11 @@ TEST(SpriteHelpers, TheFourSignaturesPlaceAlikeAndKeepTheOrderOfAddition)
     EXPECT_EQ(order[3], c);
 }
 
-TEST(SpriteHelpers, AParkedEmitterStaysInTheSceneAndKeepsEmittingAndAStoppedOneCanGoWhenDone)
-{
+TEST(SpriteHelpers, AParkedEmitterStaysInTheSceneAndKeepsEmittingAndAStoppedOneCanGoWhenDone) {
     ToolkitScene s;
     engine::ParticleRecord::clear();
-    engine::ParticleSystem* kept = AddParticle(s.layer, "SkyParticle.plist", engine::Vec2(100000, 100000), false,
-                                               false, 0);
+    engine::ParticleSystem* kept =
+        AddParticle(s.layer, "SkyParticle.plist", engine::Vec2(100000, 100000), false, false, 0);
     engine::ParticleSystem* stopped = AddParticle(s.layer, "SkyParticle.plist", engine::Vec2(10, 10), true, true, 4);
     EXPECT_FALSE(stopped->isActive());
     EXPECT_EQ(stopped->getLocalZOrder(), 4);
@@ -82,8 +78,7 @@ TEST(SpriteHelpers, AParkedEmitterStaysInTheSceneAndKeepsEmittingAndAStoppedOneC
     EXPECT_EQ(s.layer->getChildrenCount(), 1u);
 }
 
-TEST(SpriteHelpers, TapSoundPlaysTheButtonClickOnce)
-{
+TEST(SpriteHelpers, TapSoundPlaysTheButtonClickOnce) {
     ToolkitScene s;
     TapSound();
     const auto& calls = s.h.audioCalls();

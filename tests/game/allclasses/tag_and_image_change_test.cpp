@@ -12,8 +12,7 @@
 
 using harness::pictureOf;
 
-TEST(TagChange, BehindADelaySetsTheTagExactlyWhenTheDelayEnds)
-{
+TEST(TagChange, BehindADelaySetsTheTagExactlyWhenTheDelayEnds) {
     ToolkitScene s;
     engine::Sprite* title = engine::Sprite::create("MS_quillon.png");
     s.layer->addChild(title);
@@ -27,8 +26,7 @@ TEST(TagChange, BehindADelaySetsTheTagExactlyWhenTheDelayEnds)
     EXPECT_EQ(title->getNumberOfRunningActions(), 0u);
 }
 
-TEST(TagChange, OnItsOwnSetsTheTagByTheNextFrameAndIsDone)
-{
+TEST(TagChange, OnItsOwnSetsTheTagByTheNextFrameAndIsDone) {
     ToolkitScene s;
     engine::Sprite* node = engine::Sprite::create("MS_quillon.png");
     s.layer->addChild(node);
@@ -39,8 +37,7 @@ TEST(TagChange, OnItsOwnSetsTheTagByTheNextFrameAndIsDone)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
-TEST(ImageChange, SwapsAtTheEndOfItsTimeAndKeepsTheTargetBusyForTheFrame)
-{
+TEST(ImageChange, SwapsAtTheEndOfItsTimeAndKeepsTheTargetBusyForTheFrame) {
     ToolkitScene s;
     engine::Sprite* sprite = engine::Sprite::create("MS_tool1.png");
     s.layer->addChild(sprite);
@@ -56,8 +53,7 @@ TEST(ImageChange, SwapsAtTheEndOfItsTimeAndKeepsTheTargetBusyForTheFrame)
     EXPECT_EQ(pictureOf(sprite), "MS_tool2.png");
 }
 
-TEST(ImageChange, ASequenceOfSwapsLandsEachAtTheEndOfItsOwnAction)
-{
+TEST(ImageChange, ASequenceOfSwapsLandsEachAtTheEndOfItsOwnAction) {
     // The tweezers' flip: u11 at 0.1 s, u12 at 0.3 s (again at 0.4 s), busy until 0.5 s.
     ToolkitScene s;
     engine::Sprite* tweezers = engine::Sprite::create("MS_tool1.png");
@@ -70,7 +66,7 @@ TEST(ImageChange, ASequenceOfSwapsLandsEachAtTheEndOfItsOwnAction)
         const char* picture;
         bool busy;
     };
-    const Check checks[] = {{5, "MS_tool1.png", true}, {6, "MS_tool2.png", true}, {17, "MS_tool2.png", true},
+    const Check checks[] = {{5, "MS_tool1.png", true},  {6, "MS_tool2.png", true},  {17, "MS_tool2.png", true},
                             {18, "MS_tool3.png", true}, {29, "MS_tool3.png", true}, {30, "MS_tool3.png", false}};
     int at = -1;
     for (const Check& c : checks) {
@@ -81,8 +77,7 @@ TEST(ImageChange, ASequenceOfSwapsLandsEachAtTheEndOfItsOwnAction)
     }
 }
 
-TEST(ImageChange, OnlyStoppingTheTargetsActionsCancelsAScheduledSwap)
-{
+TEST(ImageChange, OnlyStoppingTheTargetsActionsCancelsAScheduledSwap) {
     ToolkitScene s;
     engine::Sprite* kept = engine::Sprite::create("MS_tool1.png");
     engine::Sprite* cancelled = engine::Sprite::create("MS_tool1.png");

@@ -27,9 +27,9 @@ void storePick(int id) {
 }
 
 TEST(LanguageCodes, PositionsInTheFixedList) {
-    const std::pair<const char*, int> cases[] = {{"ad", 0},  {"en", 13}, {"fr", 19}, {"he", 20}, {"id", 24},
-                                                 {"no", 35}, {"px", 39}, {"tr", 50}, {"zh", 54}, {"EN", 13},
-                                                 {"eng", 13}, {"", 13},  {"in", 13}, {"nb", 13}};
+    const std::pair<const char*, int> cases[] = {{"ad", 0},   {"en", 13}, {"fr", 19}, {"he", 20}, {"id", 24},
+                                                 {"no", 35},  {"px", 39}, {"tr", 50}, {"zh", 54}, {"EN", 13},
+                                                 {"eng", 13}, {"", 13},   {"in", 13}, {"nb", 13}};
     for (const auto& [code, id] : cases) EXPECT_EQ(LanguageIDForCode(code), id) << code;
 }
 

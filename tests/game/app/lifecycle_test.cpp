@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Toggles, Lifecycle,
                          testing::Values(Toggles{1, 1}, Toggles{0, 1}, Toggles{1, 0}, Toggles{0, 0}),
                          [](const testing::TestParamInfo<Toggles>& i) {
                              return std::string("music") + std::to_string(i.param.music) + "effects" +
-                                    std::to_string(i.param.effects);
+                                 std::to_string(i.param.effects);
                          });
 
 // While paused the splash's 0.3 s wait does not run down; it resumes where it stopped.

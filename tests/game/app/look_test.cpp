@@ -6,9 +6,9 @@ namespace {
 
 // Every item number and hue must be cleared, or an earlier makeover leaks into the next one.
 TEST(MakeoverLook, ResetClearsEveryFieldAndStartsOnTheFirstBackground) {
-    int32_t* items[] = {&SkinFlag,   &EyeBallFlag, &EyeShadowFlag, &EyeLashFlag, &LipFlag,
-                        &BlushFlag,  &HairFlag,    &EaringFlag,    &ShoesFlag,   &NecklessFlag,
-                        &DressFlag,  &BracletFlag, &wingsFlag,     &HandObjFlag, &DrawMAskFlag};
+    int32_t* items[] = {&SkinFlag,  &EyeBallFlag, &EyeShadowFlag, &EyeLashFlag, &LipFlag,
+                        &BlushFlag, &HairFlag,    &EaringFlag,    &ShoesFlag,   &NecklessFlag,
+                        &DressFlag, &BracletFlag, &wingsFlag,     &HandObjFlag, &DrawMAskFlag};
     float* hues[] = {&wingFlagcolor,     &HairFlagcolor,      &DressFlagcolor, &EaringFlagColor, &NecklessFlagColor,
                      &DrawmaskGlagColor, &bracelateColorFlag, &ShoesColorFlag, &HandObjColorFlag};
     EXPECT_EQ(WhichBackground, 1);

@@ -79,23 +79,22 @@ TEST_P(StartUpLanguage, PicksTheLanguageAndTellsTheJavaSide) {
     EXPECT_EQ(told, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartUpLanguage,
-    testing::Values(LanguageCase{"DeviceEnglish", false, -100, "en", 13, true},
-                    LanguageCase{"DeviceFrench", false, -100, "fr", 19, true},
-                    LanguageCase{"DeviceChinese", false, -100, "zh", 54, true},
-                    LanguageCase{"FirstCode", false, -100, "ad", 0, true},
-                    LanguageCase{"DeviceTurkish", false, -100, "tr", 50, true},
-                    LanguageCase{"UpperCase", false, -100, "FR", 13, true},
-                    LanguageCase{"ThreeLetters", false, -100, "fra", 13, true},
-                    LanguageCase{"Empty", false, -100, "", 13, true},
-                    LanguageCase{"LegacyJavaCode", false, -100, "iw", 13, true},
-                    LanguageCase{"StoredPickWins", true, 41, "fr", 41, false},
-                    LanguageCase{"StoredPickZero", true, 0, "fr", 0, false},
-                    LanguageCase{"IdWithoutFlagIgnored", false, 41, "de", 10, true},
-                    LanguageCase{"StoredTooBig", true, 55, "de", 10, true},
-                    LanguageCase{"StoredNegative", true, -1, "it", 25, true}),
-    [](const testing::TestParamInfo<LanguageCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartUpLanguage,
+                         testing::Values(LanguageCase{"DeviceEnglish", false, -100, "en", 13, true},
+                                         LanguageCase{"DeviceFrench", false, -100, "fr", 19, true},
+                                         LanguageCase{"DeviceChinese", false, -100, "zh", 54, true},
+                                         LanguageCase{"FirstCode", false, -100, "ad", 0, true},
+                                         LanguageCase{"DeviceTurkish", false, -100, "tr", 50, true},
+                                         LanguageCase{"UpperCase", false, -100, "FR", 13, true},
+                                         LanguageCase{"ThreeLetters", false, -100, "fra", 13, true},
+                                         LanguageCase{"Empty", false, -100, "", 13, true},
+                                         LanguageCase{"LegacyJavaCode", false, -100, "iw", 13, true},
+                                         LanguageCase{"StoredPickWins", true, 41, "fr", 41, false},
+                                         LanguageCase{"StoredPickZero", true, 0, "fr", 0, false},
+                                         LanguageCase{"IdWithoutFlagIgnored", false, 41, "de", 10, true},
+                                         LanguageCase{"StoredTooBig", true, 55, "de", 10, true},
+                                         LanguageCase{"StoredNegative", true, -1, "it", 25, true}),
+                         [](const testing::TestParamInfo<LanguageCase>& i) { return std::string(i.param.name); });
 
 TEST(StartUp, DeviceLanguageMethodMissingGivesEnglish) {
     GameHarness h(notLaunched("fr"));
@@ -138,8 +137,8 @@ TEST(StartUp, JavaSideHearsLanguageThenTrackerAndNoScreenReport) {
             EXPECT_EQ(c.args, std::vector<std::string>{GoogleAnalytics::accountId()});
         }
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"HostActivity.call_multilang",
-                                               "AnalyticsBridge.setTrackerWithTrackingId"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"HostActivity.call_multilang", "AnalyticsBridge.setTrackerWithTrackingId"}));
 }
 
 }  // namespace

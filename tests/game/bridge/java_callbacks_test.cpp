@@ -57,14 +57,14 @@ TEST_P(Squeeze, TextIsRangeCheckedAndSqueezesTheRunningScene) {
     EXPECT_EQ(engine::LogRecord::count(std::to_string(int(std::lround(c.scale * 100.0f)) - 1) + " View Scale"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bridge, Squeeze,
-    ::testing::Values(SqueezeCase{"89", true, 0.9f}, SqueezeCase{"99", true, 1.0f}, SqueezeCase{"0", true, 0.01f},
-                      SqueezeCase{" 49\n", true, 0.5f}, SqueezeCase{"+9", true, 0.1f},
-                      SqueezeCase{"", false, 1.0f}, SqueezeCase{"abc", false, 1.0f},
-                      SqueezeCase{"-5", false, 1.0f}, SqueezeCase{"99999999999", false, 1.0f},
-                      SqueezeCase{"100", false, 1.0f}, SqueezeCase{"12px", false, 1.0f},
-                      SqueezeCase{"999999999999999999999999", false, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(Bridge, Squeeze,
+                         ::testing::Values(SqueezeCase{"89", true, 0.9f}, SqueezeCase{"99", true, 1.0f},
+                                           SqueezeCase{"0", true, 0.01f}, SqueezeCase{" 49\n", true, 0.5f},
+                                           SqueezeCase{"+9", true, 0.1f}, SqueezeCase{"", false, 1.0f},
+                                           SqueezeCase{"abc", false, 1.0f}, SqueezeCase{"-5", false, 1.0f},
+                                           SqueezeCase{"99999999999", false, 1.0f}, SqueezeCase{"100", false, 1.0f},
+                                           SqueezeCase{"12px", false, 1.0f},
+                                           SqueezeCase{"999999999999999999999999", false, 1.0f}));
 
 TEST_F(BridgeTest, SqueezeAnimatesFromFullHeightAndTheSameValueChangesNothing) {
     engine::KeyValueStore::getInstance().setBoolForKey("Ad_Gravity_Bottom", true);
@@ -132,9 +132,10 @@ TEST_F(BridgeTest, VideoAdvertCallbacksShowTheirBoxEachTimeAndSetTheFlag) {
     JavaSide::fire("AdColonyVideoShown");
     EXPECT_FALSE(store.getBoolForKey("isAdColonyAdAvailable"));
     using Box = std::pair<std::string, std::string>;
-    EXPECT_EQ(h.messageBoxes(), (std::vector<Box>{{"AdColony ad Available", "AdColony ad Available"},
-                                                  {"AdColony ad Available", "AdColony ad Available"},
-                                                  {"AdColony Video Compelte", "AdColony Video Compelte"}}));
+    EXPECT_EQ(h.messageBoxes(),
+              (std::vector<Box>{{"AdColony ad Available", "AdColony ad Available"},
+                                {"AdColony ad Available", "AdColony ad Available"},
+                                {"AdColony Video Compelte", "AdColony Video Compelte"}}));
     EXPECT_EQ(writesOf("isAdColonyAdAvailable").size(), 3u);
     EXPECT_EQ(flushes(), 3);
 }

@@ -32,7 +32,7 @@ std::pair<int, int> pngSize(const std::string& data) {
     }
     auto be = [&](std::size_t at) {
         return int((unsigned char)data[at]) << 24 | int((unsigned char)data[at + 1]) << 16 |
-               int((unsigned char)data[at + 2]) << 8 | int((unsigned char)data[at + 3]);
+            int((unsigned char)data[at + 2]) << 8 | int((unsigned char)data[at + 3]);
     };
     return {be(16), be(20)};
 }
@@ -161,8 +161,8 @@ TEST_F(Desktop, TheStoreIsOneStoreForBothSides) {
     store.setStringForKey("Note", "Grüße");
     EXPECT_EQ(JniHelper::callStaticIntMethod("StoreBridge", "getIntegerForKey", "(Ljava/lang/String;)I", "Photo_Take"),
               3);
-    EXPECT_TRUE(JniHelper::callStaticBooleanMethod("StoreBridge", "getBoolForKey", "(Ljava/lang/String;)Z",
-                                                   "Gallary_Open"));
+    EXPECT_TRUE(
+        JniHelper::callStaticBooleanMethod("StoreBridge", "getBoolForKey", "(Ljava/lang/String;)Z", "Gallary_Open"));
     EXPECT_EQ(JniHelper::callStaticStringMethod("StoreBridge", "getStringForKey",
                                                 "(Ljava/lang/String;)Ljava/lang/String;", "Note"),
               "Grüße");
@@ -173,8 +173,8 @@ TEST_F(Desktop, TheStoreIsOneStoreForBothSides) {
     JniHelper::callStaticVoidMethod("StoreBridge", "setIntegerForKey", "(Ljava/lang/String;I)V", "BackToPicView", 1);
     JniHelper::callStaticVoidMethod("StoreBridge", "setFloatForKey", "(Ljava/lang/String;F)V", "Scale_Ratio", 0.5f);
     JniHelper::callStaticVoidMethod("StoreBridge", "setBoolForKey", "(Ljava/lang/String;Z)V", "Gallary_Open", false);
-    JniHelper::callStaticVoidMethod("StoreBridge", "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V",
-                                    "Note", "done");
+    JniHelper::callStaticVoidMethod("StoreBridge", "setStringForKey", "(Ljava/lang/String;Ljava/lang/String;)V", "Note",
+                                    "done");
     JniHelper::callStaticVoidMethod("StoreBridge", "flush", "()V");
     EXPECT_EQ(store.getIntegerForKey("BackToPicView"), 1);
     EXPECT_FLOAT_EQ(store.getFloatForKey("Scale_Ratio"), 0.5f);

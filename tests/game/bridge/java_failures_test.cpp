@@ -87,8 +87,9 @@ TEST_F(BridgeTest, AnalyticsLookUpFailuresWriteTheLayersOwnLine) {
     for (const engine::LogLine& l : engine::LogRecord::lines()) {
         if (l.tag == "GoogleAnalyticsJni") layer.push_back(l.text);
     }
-    EXPECT_EQ(layer, (std::vector<std::string>{"Failed to find static method of setTrackerWithTrackingId", "called",
-                                               "Failed to find static method of sendScreen"}));
+    EXPECT_EQ(layer,
+              (std::vector<std::string>{"Failed to find static method of setTrackerWithTrackingId", "called",
+                                        "Failed to find static method of sendScreen"}));
 }
 
 TEST_F(BridgeTest, TheAccountIdentifierIsNeverLogged) {

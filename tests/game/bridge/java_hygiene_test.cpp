@@ -73,8 +73,8 @@ TEST_F(BridgeTest, FailingCallsLeakNoLocalReferenceEither) {
         for (const char* variant : {"bare", "absent", "throwing"}) {
             JavaSide::reset();
             JavaSide::setCamera(JavaSide::Camera::MANUAL);
-            for (const char* role : {"HostActivity", "AndroidJNI", "GameSurfaceView", "EngineActivity",
-                                     "AnalyticsBridge"}) {
+            for (const char* role :
+                 {"HostActivity", "AndroidJNI", "GameSurfaceView", "EngineActivity", "AnalyticsBridge"}) {
                 JavaSide::useVariant(role, variant);
             }
             for (int i = 0; i < 3000; ++i) everyCall();

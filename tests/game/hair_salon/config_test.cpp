@@ -15,8 +15,7 @@ namespace {
 
 using salontest::fixture;
 
-TEST(HairSalonConfig, CountsTheRunOfStrandKeysAndReadsTextAndNumbers)
-{
+TEST(HairSalonConfig, CountsTheRunOfStrandKeysAndReadsTextAndNumbers) {
     harness::GameHarness h;
     engine::LogRecord::clear();
     HairSalonViewConfig::LoadFile(fixture("small.plist"));
@@ -58,8 +57,7 @@ TEST(HairSalonConfig, CountsTheRunOfStrandKeysAndReadsTextAndNumbers)
     EXPECT_EQ(h.logCount("HairSalonConfig:"), 1 + logged);
 }
 
-TEST(HairSalonConfig, ASideOfMoreThanThreeHundredStrandsIsCutToThreeHundredWithOneLine)
-{
+TEST(HairSalonConfig, ASideOfMoreThanThreeHundredStrandsIsCutToThreeHundredWithOneLine) {
     harness::GameHarness h;
     const std::string path = h.writablePath() + "long.plist";
     salontest::writeLayoutTable(path, 305, 300, [](int, int32_t i) { return engine::Vec2(float(i), 700); });
@@ -72,8 +70,7 @@ TEST(HairSalonConfig, ASideOfMoreThanThreeHundredStrandsIsCutToThreeHundredWithO
     EXPECT_EQ(HairSalonViewConfig::PositionOfFrontHair(299), engine::Vec2(299, 700));
 }
 
-TEST(HairSalonConfig, AMissingFileLeavesNoStrandsAndPlacesEverythingAtTheOrigin)
-{
+TEST(HairSalonConfig, AMissingFileLeavesNoStrandsAndPlacesEverythingAtTheOrigin) {
     harness::GameHarness h;
     engine::LogRecord::clear();
     HairSalonViewConfig::LoadFile(h.writablePath() + "absent.plist");
@@ -86,8 +83,7 @@ TEST(HairSalonConfig, AMissingFileLeavesNoStrandsAndPlacesEverythingAtTheOrigin)
 
 // Start-up loads the shipped table: the strands the default hairstyle dresses, every face part, every root a
 // number on the canvas (a typo in the authored table would show up here).
-TEST(HairSalonConfig, TheShippedTableListsTheDefaultHairstyleAndEveryFacePart)
-{
+TEST(HairSalonConfig, TheShippedTableListsTheDefaultHairstyleAndEveryFacePart) {
     harness::GameHarness h;
     EXPECT_EQ(HairSalonViewConfig::totalFrontHair(), int32_t(hairsalon::kDefaultFrontCount));
     EXPECT_EQ(HairSalonViewConfig::totalBackHair(), int32_t(hairsalon::kDefaultBackCount));

@@ -11,8 +11,7 @@ namespace salontest {
 // Writes a hair-layout table with the eight face parts and front / back strands rooted where root(side, i) says
 // (side 0 front, 1 back); for tables too long to keep as fixtures.
 inline void writeLayoutTable(const std::string& path, int32_t front, int32_t back,
-                             const std::function<engine::Vec2(int, int32_t)>& root)
-{
+                             const std::function<engine::Vec2(int, int32_t)>& root) {
     std::ofstream out(path);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const char* part : {"Character_EyeWhitePart", "Character_EyeLance1", "Character_EyeLance2", "Character_Body",

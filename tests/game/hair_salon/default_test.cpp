@@ -2,9 +2,9 @@
 // remembered rotation; the shape of the style as a whole; and layout tables shorter or longer than the style.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -18,14 +18,10 @@ namespace {
 using salontest::SalonFixture;
 using salontest::shows;
 
-const char* pictureOf(int32_t style)
-{
-    return style == 3 ? "HV_Soft_Curl_Hair_1.png" : "HV_Straight_Hair_1.png";
-}
+const char* pictureOf(int32_t style) { return style == 3 ? "HV_Soft_Curl_Hair_1.png" : "HV_Straight_Hair_1.png"; }
 
 // Spot rows of the style as it was designed, the extremes among them.
-TEST(HairSalonDefault, TheShortestAndTheOuterMostStrandsAreWhereTheStyleWantsThem)
-{
+TEST(HairSalonDefault, TheShortestAndTheOuterMostStrandsAreWhereTheStyleWantsThem) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     struct Case {
@@ -36,15 +32,15 @@ TEST(HairSalonDefault, TheShortestAndTheOuterMostStrandsAreWhereTheStyleWantsThe
         const char* picture;
     };
     const Case cases[] = {
-        {true, 20, 155.487900f, 0.271468f, "HV_Straight_Hair_1.png"}, // the shortest front strand
-        {true, 30, 151.862915f, 0.692521f, "HV_Straight_Hair_1.png"}, // the most to the right
-        {true, 47, 207.120331f, 0.770083f, "HV_Straight_Hair_1.png"}, // the most to the left
+        {true, 20, 155.487900f, 0.271468f, "HV_Straight_Hair_1.png"},  // the shortest front strand
+        {true, 30, 151.862915f, 0.692521f, "HV_Straight_Hair_1.png"},  // the most to the right
+        {true, 47, 207.120331f, 0.770083f, "HV_Straight_Hair_1.png"},  // the most to the left
         {true, 4, 205.496979f, 0.722992f, "HV_Soft_Curl_Hair_1.png"},
         {true, 5, 205.516388f, 0.772853f, "HV_Straight_Hair_1.png"},
         {true, 78, 204.069412f, 1.0f, "HV_Straight_Hair_1.png"},
         {false, 7, 207.748825f, 0.800554f, "HV_Straight_Hair_1.png"},
         {false, 25, 151.281891f, 0.706371f, "HV_Straight_Hair_1.png"},
-        {false, 43, 179.359116f, 0.465374f, "HV_Soft_Curl_Hair_1.png"}, // the shortest back strand
+        {false, 43, 179.359116f, 0.465374f, "HV_Soft_Curl_Hair_1.png"},  // the shortest back strand
         {false, 53, 183.047058f, 0.509695f, "HV_Soft_Curl_Hair_1.png"},
     };
     for (const Case& c : cases) {
@@ -59,8 +55,7 @@ TEST(HairSalonDefault, TheShortestAndTheOuterMostStrandsAreWhereTheStyleWantsThe
 
 // Every strand against its row, with what set-up adds: the brown tint, the picture of its style and its rotation
 // remembered as its resting direction. The style's shape is counted independently of the rows.
-TEST(HairSalonDefault, EveryStrandTakesItsRowItsBrownTintAndRemembersItsDirection)
-{
+TEST(HairSalonDefault, EveryStrandTakesItsRowItsBrownTintAndRemembersItsDirection) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     ASSERT_EQ(s.frontHairCount, 79);
@@ -102,21 +97,18 @@ TEST(HairSalonDefault, EveryStrandTakesItsRowItsBrownTintAndRemembersItsDirectio
 
 // A table shorter than the style dresses the strands it has and no others; one longer leaves the extra strands at
 // full length and straight, turned away from the dryer that set-up blew once, tinted and remembered like the rest.
-TEST(HairSalonDefault, TheStyleTouchesOnlyStrandsThatExistAndLeavesExtraOnesUpright)
-{
+TEST(HairSalonDefault, TheStyleTouchesOnlyStrandsThatExistAndLeavesExtraOnesUpright) {
     struct Case {
         int32_t front, back;
     };
     // The direction set-up's dryer at (283, 1003) gives a strand rooted at p.
-    auto awayFromDryer = [](engine::Vec2 p) {
-        return 270.0f - std::atan2(1003.0f - p.y, 283.0f - p.x) * 57.29578f;
-    };
+    auto awayFromDryer = [](engine::Vec2 p) { return 270.0f - std::atan2(1003.0f - p.y, 283.0f - p.x) * 57.29578f; };
     for (const Case c : {Case{10, 5}, Case{81, 56}, Case{0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.front << " front, " << c.back << " back strands");
         SalonFixture f([&] {
             const std::string path = engine::FileUtils::getInstance().getWritablePath() + "layout.plist";
-            salontest::writeLayoutTable(path, c.front, c.back,
-                                        [](int side, int32_t i) { return engine::Vec2(100 + 5.0f * i, 700.0f - side); });
+            salontest::writeLayoutTable(
+                path, c.front, c.back, [](int side, int32_t i) { return engine::Vec2(100 + 5.0f * i, 700.0f - side); });
             HairSalonViewConfig::LoadFile(path);
         });
         HairSalon& s = *f.salon;
@@ -127,8 +119,9 @@ TEST(HairSalonDefault, TheStyleTouchesOnlyStrandsThatExistAndLeavesExtraOnesUpri
         for (int32_t i = 0; i < c.front; ++i) {
             const engine::Sprite* strand = s.FrontHair[std::size_t(i)];
             const bool styled = std::size_t(i) < hairsalon::kDefaultFrontCount;
-            EXPECT_FLOAT_EQ(strand->getRotation(), styled ? hairsalon::kDefaultFront[std::size_t(i)].rotation
-                                                          : awayFromDryer(strand->getPosition()))
+            EXPECT_FLOAT_EQ(strand->getRotation(),
+                            styled ? hairsalon::kDefaultFront[std::size_t(i)].rotation
+                                   : awayFromDryer(strand->getPosition()))
                 << i;
             EXPECT_EQ(strand->getScaleY(), styled ? hairsalon::kDefaultFront[std::size_t(i)].length : 1.0f) << i;
             EXPECT_EQ(strand->getColor(), engine::Color3B(129, 60, 40)) << i;
@@ -137,8 +130,9 @@ TEST(HairSalonDefault, TheStyleTouchesOnlyStrandsThatExistAndLeavesExtraOnesUpri
         for (int32_t i = 0; i < c.back; ++i) {
             const engine::Sprite* strand = s.BackHair[std::size_t(i)];
             const bool styled = std::size_t(i) < hairsalon::kDefaultBackCount;
-            EXPECT_FLOAT_EQ(strand->getRotation(), styled ? hairsalon::kDefaultBack[std::size_t(i)].rotation
-                                                          : awayFromDryer(strand->getPosition()))
+            EXPECT_FLOAT_EQ(strand->getRotation(),
+                            styled ? hairsalon::kDefaultBack[std::size_t(i)].rotation
+                                   : awayFromDryer(strand->getPosition()))
                 << i;
             EXPECT_EQ(s.isBackHairStraight[std::size_t(i)], styled ? hairsalon::kDefaultBack[std::size_t(i)].style : 1);
             EXPECT_EQ(s.prevRotationBack[std::size_t(i)], strand->getRotation()) << i;

@@ -13,10 +13,8 @@ using salontest::effectPlays;
 using salontest::SalonFixture;
 using salontest::stoppedAll;
 
-
 // The stand-in for the spa while it is not built.
-engine::Scene* fakeSpa()
-{
+engine::Scene* fakeSpa() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::Layer::create());
     return scene;
@@ -27,8 +25,7 @@ struct NextSceneStandIn {
     ~NextSceneStandIn() { HairSalon::setNextSceneForTest(nullptr); }
 };
 
-TEST(HairSalonExits, EachExitClicksWaitsHalfASecondSqueezesAndFadesToItsScene)
-{
+TEST(HairSalonExits, EachExitClicksWaitsHalfASecondSqueezesAndFadesToItsScene) {
     NextSceneStandIn spa;
     struct Case {
         const char* name;
@@ -68,8 +65,7 @@ TEST(HairSalonExits, EachExitClicksWaitsHalfASecondSqueezesAndFadesToItsScene)
     }
 }
 
-TEST(HairSalonExits, InputWaitsTwoSecondsAndNothingElseCountsOnceAnExitIsPressed)
-{
+TEST(HairSalonExits, InputWaitsTwoSecondsAndNothingElseCountsOnceAnExitIsPressed) {
     NextSceneStandIn spa;
     SalonFixture f;
     f.untilFrame(120);
@@ -88,8 +84,7 @@ TEST(HairSalonExits, InputWaitsTwoSecondsAndNothingElseCountsOnceAnExitIsPressed
     EXPECT_EQ(f.h.screensShown().back(), "Level_Screen");
 }
 
-TEST(HairSalonExits, TheBackKeyWorksFromThreeSecondsEvenMidShampooAndSilencesIt)
-{
+TEST(HairSalonExits, TheBackKeyWorksFromThreeSecondsEvenMidShampooAndSilencesIt) {
     SalonFixture f;
     f.untilFrame(179);
     f.h.back();
@@ -113,8 +108,7 @@ TEST(HairSalonExits, TheBackKeyWorksFromThreeSecondsEvenMidShampooAndSilencesIt)
     EXPECT_EQ(f.h.screen(), "Level_Screen") << "a 1.0 s fade";
 }
 
-TEST(HairSalonExits, TheOpeningVoicePlaysOnceOneSecondIn)
-{
+TEST(HairSalonExits, TheOpeningVoicePlaysOnceOneSecondIn) {
     SalonFixture f;
     const char* voice = "I NEED TO VISIT THE SALON FOR MY LONG HAIR .mp3";
     f.untilFrame(60);
@@ -127,8 +121,7 @@ TEST(HairSalonExits, TheOpeningVoicePlaysOnceOneSecondIn)
 }
 
 // While the spa is not built the next button stays inert: pressing it would leave input off with nowhere to go.
-TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs)
-{
+TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs) {
     if (HairSalon::hasNextScene()) GTEST_SKIP() << "the spa is built";
     SalonFixture f;
     f.settle();

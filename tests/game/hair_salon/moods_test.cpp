@@ -36,11 +36,11 @@ struct MoodTick {
 TEST(SalonMoods, ASeededSequenceOfMoodsEvery3Seconds) {
     SalonFixture f;
     const std::vector<MoodTick> ticks = {
-        {{0, 1}, "HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", "G2.mp3"},  // happy, k = 2: voiced
-        {{1, 1}, "HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", nullptr},   // k = 2, but within 3 s of the last
-        {{10, 4}, "HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", "G2.mp3"}, // 10 % 10 = 0, k = 2, unlocked again
-        {{2}, "HV_Eyebrow_Sad.png", "HV_Lips_Angry.png", nullptr},        // sad: the angry lips, never voiced
-        {{21, 0}, "HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", nullptr},  // angry, k = 1: silent
+        {{0, 1}, "HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", "G2.mp3"},   // happy, k = 2: voiced
+        {{1, 1}, "HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", nullptr},    // k = 2, but within 3 s of the last
+        {{10, 4}, "HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", "G2.mp3"},  // 10 % 10 = 0, k = 2, unlocked again
+        {{2}, "HV_Eyebrow_Sad.png", "HV_Lips_Angry.png", nullptr},         // sad: the angry lips, never voiced
+        {{21, 0}, "HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", nullptr},   // angry, k = 1: silent
     };
     for (const MoodTick& t : ticks) f.random.script.insert(f.random.script.end(), t.draws.begin(), t.draws.end());
     HairSalon& s = *f.salon;
@@ -140,8 +140,8 @@ TEST(SalonMoods, PraiseUnlocksTenSecondsAfterTheFirstVoice) {
     EXPECT_EQ(f.playsSince(m, "PERFECT.mp3"), 1) << "the move that found praise unlocked plays its line";
     EXPECT_TRUE(s.praiseLocked);
     f.h.touchUp(220, 600);
-    for (const char* line : {"AMAZING .mp3", "BEAUTIFUL .mp3", "WOW .mp3", "WONDERFUL .mp3", "NICE 1.mp3",
-                             "I LOVE THIS .mp3"})
+    for (const char* line :
+         {"AMAZING .mp3", "BEAUTIFUL .mp3", "WOW .mp3", "WONDERFUL .mp3", "NICE 1.mp3", "I LOVE THIS .mp3"})
         EXPECT_EQ(f.playsSince(m, line), 0) << line;
 }
 

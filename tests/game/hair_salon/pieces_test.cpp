@@ -84,8 +84,7 @@ TEST(SalonPieces, ColourPuffsOnePerStrandAndBriefly) {
         std::vector<engine::Sprite*> out;
         for (engine::Node* n : f.salon->getChildren())
             if (auto* sp = dynamic_cast<engine::Sprite*>(n); sp && sp->getContentSize().width == 40.0f &&
-                                                              sp->getContentSize().height == 40.0f &&
-                                                              sp != f.salon->touchDot)
+                sp->getContentSize().height == 40.0f && sp != f.salon->touchDot)
                 out.push_back(sp);
         return out;
     };

@@ -20,8 +20,7 @@ namespace salontest {
 using Kind = engine::AudioEngine::Call::Kind;
 
 // A layout table of the test fixtures.
-inline std::string fixture(const std::string& name)
-{
+inline std::string fixture(const std::string& name) {
     return std::string(MAKEOVER_FIXTURES_DIR) + "/hair_salon/" + name;
 }
 
@@ -36,15 +35,13 @@ struct SalonFixture {
 
     // prepare runs after start-up and before the salon is built (to load another layout table, say).
     template <class Prepare>
-    explicit SalonFixture(Prepare prepare)
-    {
+    explicit SalonFixture(Prepare prepare) {
         prepare();
         enter();
     }
     SalonFixture() { enter(); }
 
-    void enter()
-    {
+    void enter() {
         built = h.frame();
         switchScene(HairSalon::createScene());
         for (int i = 0; i < 10 && h.screen() != "HairSalon"; ++i) {
@@ -61,8 +58,7 @@ struct SalonFixture {
 };
 
 // The picture file a sprite shows (its texture's name ends with it).
-inline bool shows(const engine::Sprite* sprite, const std::string& picture)
-{
+inline bool shows(const engine::Sprite* sprite, const std::string& picture) {
     const std::string name = sprite && sprite->getTexture() ? sprite->getTexture()->getName() : "";
     return name.size() >= picture.size() && name.compare(name.size() - picture.size(), picture.size(), picture) == 0;
 }
@@ -70,8 +66,7 @@ inline bool shows(const engine::Sprite* sprite, const std::string& picture)
 using harness::effectPlays;
 
 // Whether every effect was stopped since the calls were last cleared.
-inline bool stoppedAll()
-{
+inline bool stoppedAll() {
     for (const auto& c : engine::AudioEngine::getInstance().calls()) {
         if (c.kind == Kind::STOP_ALL) {
             return true;

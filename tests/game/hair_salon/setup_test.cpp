@@ -20,8 +20,7 @@ using salontest::fixture;
 using salontest::SalonFixture;
 
 // Roots of the fixture table "roots.plist" (x = 10 i, y 560 except the listed strands) after set-up.
-TEST(HairSalonSetUp, StrandRootsRiseOverTheForeheadAndFollowTheSqueezedFaceOnTallScreens)
-{
+TEST(HairSalonSetUp, StrandRootsRiseOverTheForeheadAndFollowTheSqueezedFaceOnTallScreens) {
     struct Case {
         bool front;
         int index;
@@ -29,19 +28,16 @@ TEST(HairSalonSetUp, StrandRootsRiseOverTheForeheadAndFollowTheSqueezedFaceOnTal
         engine::Vec2 flat;
     };
     const Case cases[] = {
-        {true, 0, {0, 534}, {0, 571}},      // 571 drops by 47 to 524, then 0..25 come back up by 10
-        {true, 5, {50, 580}, {50, 570}},    // 565 + 5 = 570 is not above 570: no drop
-        {true, 7, {70, 544}, {70, 581}},    // 7..20 rise by 10 before the drop
-        {true, 21, {210, 539}, {210, 576}}, // 21 rises by 5
-        {true, 26, {260, 524}, {260, 571}}, // 26 and 27 do not come back up
-        {true, 27, {270, 560}, {270, 560}},
-        {true, 28, {280, 534}, {280, 571}},
-        {true, 30, {303, 570}, {300, 560}}, // its x moves only on tall screens
-        {true, 31, {315, 570}, {315, 560}},
-        {true, 46, {455, 570}, {455, 560}},
-        {true, 68, {680, 524}, {680, 571}}, // past 67: no way back up
-        {false, 0, {0, 524}, {0, 571}},
-        {false, 1, {10, 570}, {10, 570}},
+        {true, 0, {0, 534}, {0, 571}},       // 571 drops by 47 to 524, then 0..25 come back up by 10
+        {true, 5, {50, 580}, {50, 570}},     // 565 + 5 = 570 is not above 570: no drop
+        {true, 7, {70, 544}, {70, 581}},     // 7..20 rise by 10 before the drop
+        {true, 21, {210, 539}, {210, 576}},  // 21 rises by 5
+        {true, 26, {260, 524}, {260, 571}},  // 26 and 27 do not come back up
+        {true, 27, {270, 560}, {270, 560}}, {true, 28, {280, 534}, {280, 571}},
+        {true, 30, {303, 570}, {300, 560}},  // its x moves only on tall screens
+        {true, 31, {315, 570}, {315, 560}}, {true, 46, {455, 570}, {455, 560}},
+        {true, 68, {680, 524}, {680, 571}},  // past 67: no way back up
+        {false, 0, {0, 524}, {0, 571}},     {false, 1, {10, 570}, {10, 570}},
     };
     for (const bool tall : {true, false}) {
         SCOPED_TRACE(tall ? "tall screen" : "flat screen");
@@ -53,16 +49,15 @@ TEST(HairSalonSetUp, StrandRootsRiseOverTheForeheadAndFollowTheSqueezedFaceOnTal
         ASSERT_EQ(f.salon->backHairCount, 2);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << (c.front ? "front " : "back ") << c.index);
-            const engine::Sprite* strand = c.front ? f.salon->FrontHair[std::size_t(c.index)]
-                                                   : f.salon->BackHair[std::size_t(c.index)];
+            const engine::Sprite* strand =
+                c.front ? f.salon->FrontHair[std::size_t(c.index)] : f.salon->BackHair[std::size_t(c.index)];
             EXPECT_EQ(strand->getPosition(), tall ? c.tall : c.flat);
             EXPECT_EQ(strand->getAnchorPoint(), c.front ? engine::Vec2(0.5f, 0.05f) : engine::Vec2(0.5f, 0.04f));
         }
     }
 }
 
-TEST(HairSalonSetUp, BackHairIsDrawnBehindTheFaceFrontHairOverItAndThePanelOverBoth)
-{
+TEST(HairSalonSetUp, BackHairIsDrawnBehindTheFaceFrontHairOverItAndThePanelOverBoth) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     const std::vector<engine::Node*> order = s.sortedChildren();
@@ -94,10 +89,10 @@ TEST(HairSalonSetUp, BackHairIsDrawnBehindTheFaceFrontHairOverItAndThePanelOverB
         }
     }
     const std::size_t lastStrand = at(nearest);
-    for (const engine::Node* above : {static_cast<engine::Node*>(s.dropBatch), static_cast<engine::Node*>(s.bubbleBatch),
-                                      static_cast<engine::Node*>(s.toolPanel), static_cast<engine::Node*>(s.tools[1]),
-                                      static_cast<engine::Node*>(s.pageNextButton),
-                                      static_cast<engine::Node*>(s.hintHand)}) {
+    for (const engine::Node* above :
+         {static_cast<engine::Node*>(s.dropBatch), static_cast<engine::Node*>(s.bubbleBatch),
+          static_cast<engine::Node*>(s.toolPanel), static_cast<engine::Node*>(s.tools[1]),
+          static_cast<engine::Node*>(s.pageNextButton), static_cast<engine::Node*>(s.hintHand)}) {
         EXPECT_GT(at(above), lastStrand);
     }
     EXPECT_LT(at(s.dropBatch), at(s.bubbleBatch)) << "foam over drops";
@@ -105,16 +100,15 @@ TEST(HairSalonSetUp, BackHairIsDrawnBehindTheFaceFrontHairOverItAndThePanelOverB
 
     // The face parts, in the order that decides what covers what.
     const std::vector<engine::Node*> parts = s.characterLayer->sortedChildren();
-    const std::vector<engine::Node*> expected = {s.characterEyeWhitePart, s.characterEyeLance1, s.characterEyeLance2,
-                                                 s.characterBody,         s.characterEyeBrow,   s.characterLips,
+    const std::vector<engine::Node*> expected = {s.characterEyeWhitePart, s.characterEyeLance1,   s.characterEyeLance2,
+                                                 s.characterBody,         s.characterEyeBrow,     s.characterLips,
                                                  s.characterEyeLash,      s.characterEyeAnimation};
     EXPECT_EQ(parts, expected);
     EXPECT_TRUE(salontest::shows(s.characterEyeLance2, "HV_Character_EyeLance.png"));
     EXPECT_EQ(s.characterEyeLance2->getPosition(), HairSalonViewConfig::PositionOfObject("Character_EyeLance2"));
 }
 
-TEST(HairSalonSetUp, OnTallScreensTheFaceToolsBottlesExitsAndHandAreSquashedButNotThePanel)
-{
+TEST(HairSalonSetUp, OnTallScreensTheFaceToolsBottlesExitsAndHandAreSquashedButNotThePanel) {
     struct Case {
         const char* what;
         engine::Node* (*node)(HairSalon&);
@@ -151,8 +145,7 @@ TEST(HairSalonSetUp, OnTallScreensTheFaceToolsBottlesExitsAndHandAreSquashedButN
     }
 }
 
-TEST(HairSalonSetUp, EntryReportsSwitchesMultiTouchOffClearsTheLookAndHandsOverTheShampoo)
-{
+TEST(HairSalonSetUp, EntryReportsSwitchesMultiTouchOffClearsTheLookAndHandsOverTheShampoo) {
     SalonFixture f([] {
         HairFlag = 4;
         DressFlagcolor = 2.5f;
@@ -172,8 +165,8 @@ TEST(HairSalonSetUp, EntryReportsSwitchesMultiTouchOffClearsTheLookAndHandsOverT
     EXPECT_EQ(DressFlagcolor, 0.0f);
     EXPECT_EQ(WhichBackground, 1);
 
-    const bool modes[] = {s.isShampoo, s.isTowel,        s.isShower, s.isHairOil,    s.isScissor, s.isDryer, s.isComb,
-                          s.isStraightener, s.isCurler, s.isSoftCurler, s.isTrimmer, s.isColor, s.isRazor};
+    const bool modes[] = {s.isShampoo,      s.isTowel,  s.isShower,     s.isHairOil, s.isScissor, s.isDryer, s.isComb,
+                          s.isStraightener, s.isCurler, s.isSoftCurler, s.isTrimmer, s.isColor,   s.isRazor};
     EXPECT_EQ(std::count(std::begin(modes), std::end(modes), true), 1);
     EXPECT_TRUE(s.isShampoo);
     EXPECT_GT(s.tools[1]->getNumberOfRunningActions(), 0u) << "the held shampoo rocks";
@@ -193,8 +186,8 @@ TEST(HairSalonSetUp, EntryReportsSwitchesMultiTouchOffClearsTheLookAndHandsOverT
     EXPECT_TRUE(s.hintEnabled);
 
     // The bottles' liquids carry their tints; the glass keeps its own colour.
-    const engine::Color3B tints[12] = {{135, 206, 250}, {184, 134, 111}, {138, 243, 26}, {218, 112, 214},
-                                       {26, 159, 202},  {6, 68, 185},    {255, 0, 0},    {0, 255, 0},
+    const engine::Color3B tints[12] = {{135, 206, 250}, {184, 134, 111}, {138, 243, 26},  {218, 112, 214},
+                                       {26, 159, 202},  {6, 68, 185},    {255, 0, 0},     {0, 255, 0},
                                        {0, 0, 255},     {0, 0, 0},       {255, 255, 255}, {166, 166, 166}};
     for (std::size_t b = 1; b <= 12; ++b) {
         EXPECT_EQ(s.bottleColor[b]->getColor(), tints[b - 1]) << "bottle " << b;

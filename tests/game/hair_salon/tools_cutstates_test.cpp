@@ -59,17 +59,22 @@ TEST_P(CutStates, WhatIsLeftAndWhatFalls) {
     // A stub is too small to cut higher up; everything else is met 48 units above its root (a cut there is 0.1).
     engine::Vec2 at(300, 498);
     switch (c.state) {
-        case State::Stub:
-            s->setScale(0.04f);
-            at = engine::Vec2(300, 455);
-            break;
-        case State::Hidden:
-            s->setScaleY(0.15f);
-            s->setVisible(false);
-            break;
-        case State::Short: s->setScaleY(0.15f); break;
-        case State::Long: break;
-        case State::NearlyFull: s->setScaleY(0.95f); break;
+    case State::Stub:
+        s->setScale(0.04f);
+        at = engine::Vec2(300, 455);
+        break;
+    case State::Hidden:
+        s->setScaleY(0.15f);
+        s->setVisible(false);
+        break;
+    case State::Short:
+        s->setScaleY(0.15f);
+        break;
+    case State::Long:
+        break;
+    case State::NearlyFull:
+        s->setScaleY(0.95f);
+        break;
     }
     const engine::Color3B tint = s->getColor();
     f.h.touchDown(at.x - 30, at.y);

@@ -70,47 +70,182 @@ const engine::Vec2 kNoOffset(0, 0);
 const engine::Vec2 kShowerOffset(120, -11);
 
 const std::vector<Row> kRows = {
-    {"shampoo", HairSalon::kShampoo, 1, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, false, 0,
+    {"shampoo",
+     HairSalon::kShampoo,
+     1,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Same,
+     0,
+     false,
+     0,
      {"stopall", "play SHAMPOO TIME .mp3", "loop shampoo rub.mp3", "stop shampoo rub.mp3"}},
-    {"towel", HairSalon::kTowel, 1, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Drag, 0, false, 0,
+    {"towel",
+     HairSalon::kTowel,
+     1,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Drag,
+     0,
+     false,
+     0,
      {"stopall", "play WIPE IT PROPERLY .mp3", "loop towel RUB.mp3", "stop towel RUB.mp3"}},
-    {"shower", HairSalon::kShower, 1, 0, kShowerOffset, {Len::Same, Len::Same, Len::Same}, Rot::Wet, 0, false, 0,
+    {"shower",
+     HairSalon::kShower,
+     1,
+     0,
+     kShowerOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Wet,
+     0,
+     false,
+     0,
      {"stopall", "play COOL SHOWER .mp3", "loop Shower.mp3", "stop Shower.mp3"}},
-    {"hair oil", HairSalon::kHairOil, 2, 0, kNoOffset, {Len::Same, Len::Regrown, Len::Regrown}, Rot::Same, 0, false,
-     0, {"loop hair restoration.mp3", "play this will grow my hair.mp3", "stop hair restoration.mp3"}},
-    {"comb", HairSalon::kComb, 2, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Drag, 0, false, 0,
+    {"hair oil",
+     HairSalon::kHairOil,
+     2,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Regrown, Len::Regrown},
+     Rot::Same,
+     0,
+     false,
+     0,
+     {"loop hair restoration.mp3", "play this will grow my hair.mp3", "stop hair restoration.mp3"}},
+    {"comb",
+     HairSalon::kComb,
+     2,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Drag,
+     0,
+     false,
+     0,
      {"stopall", "play COMB IT PROPERLY .mp3", "loop comb.mp3", "stop comb.mp3"}},
-    {"dryer", HairSalon::kDryer, 2, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Away, 0, false, 0,
+    {"dryer",
+     HairSalon::kDryer,
+     2,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Away,
+     0,
+     false,
+     0,
      {"loop hair dryer.mp3", "play WOW HAIR DRYER .mp3", "stop hair dryer.mp3"}},
-    {"scissor", HairSalon::kScissor, 3, 0, kNoOffset, {Len::Cut, Len::Cut, Len::Same}, Rot::Same, 0, false, 2,
+    {"scissor",
+     HairSalon::kScissor,
+     3,
+     0,
+     kNoOffset,
+     {Len::Cut, Len::Cut, Len::Same},
+     Rot::Same,
+     0,
+     false,
+     2,
      {"stopall", "play THIS HAIR CUT LOOKS SO BEAUTIFUL .mp3", "loop scissor cut.mp3", "stop scissor cut.mp3"}},
-    {"trimmer", HairSalon::kTrimmer, 3, 0, kNoOffset, {Len::Cut, Len::Cut, Len::Stub}, Rot::Same, 0, false, 3,
+    {"trimmer",
+     HairSalon::kTrimmer,
+     3,
+     0,
+     kNoOffset,
+     {Len::Cut, Len::Cut, Len::Stub},
+     Rot::Same,
+     0,
+     false,
+     3,
      {"stopall", "play TRIM IT CAREFULLY .mp3", "loop hair trimmer.mp3", "stop hair trimmer.mp3"}},
-    {"razor", HairSalon::kRazor, 3, 0, kNoOffset, {Len::Cut, Len::Cut, Len::Shaved}, Rot::Same, 0, false, 3,
+    {"razor",
+     HairSalon::kRazor,
+     3,
+     0,
+     kNoOffset,
+     {Len::Cut, Len::Cut, Len::Shaved},
+     Rot::Same,
+     0,
+     false,
+     3,
      {"stopall", "play use the razor.mp3", "loop laser.mp3", "stop laser.mp3"}},
-    {"straightener", HairSalon::kStraightener, 4, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same,
-     HairSalon::kStraight, false, 0,
-     {"stopall", "play STRAIGHT HAIR LOOKS SO COOL .mp3", "loop hair straightener.mp3",
-      "stop hair straightener.mp3"}},
-    {"curler", HairSalon::kCurler, 4, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, HairSalon::kCurl,
-     false, 0,
+    {"straightener",
+     HairSalon::kStraightener,
+     4,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Same,
+     HairSalon::kStraight,
+     false,
+     0,
+     {"stopall", "play STRAIGHT HAIR LOOKS SO COOL .mp3", "loop hair straightener.mp3", "stop hair straightener.mp3"}},
+    {"curler",
+     HairSalon::kCurler,
+     4,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Same,
+     HairSalon::kCurl,
+     false,
+     0,
      {"stopall", "play I LOVE CURLS .mp3", "loop hair curly machine sound.mp3", "stop hair curly machine sound.mp3"}},
     // No first-use voice, and praise before the first unlock has no line to play.
-    {"soft curler", HairSalon::kSoftCurler, 4, 0, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same,
-     HairSalon::kSoftCurl, false, 0, {"loop hair design machine sound.mp3", "stop hair design machine sound.mp3"}},
-    {"bottle 1 (held by the flip)", 0, 5, 1, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, true, 0,
+    {"soft curler",
+     HairSalon::kSoftCurler,
+     4,
+     0,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Same,
+     HairSalon::kSoftCurl,
+     false,
+     0,
+     {"loop hair design machine sound.mp3", "stop hair design machine sound.mp3"}},
+    {"bottle 1 (held by the flip)",
+     0,
+     5,
+     1,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Same,
+     0,
+     true,
+     0,
      {"stopall", "play apply the hair color .mp3", "loop spray.mp3", "stop spray.mp3"}},
-    {"bottle 4 (tapped)", 0, 5, 4, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, true, 0,
+    {"bottle 4 (tapped)",
+     0,
+     5,
+     4,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Same,
+     0,
+     true,
+     0,
      {"stopall", "play apply the hair color .mp3", "loop spray.mp3", "stop spray.mp3"}},
-    {"bottle 10 (black)", 0, 6, 10, kNoOffset, {Len::Same, Len::Same, Len::Same}, Rot::Same, 0, true, 0,
+    {"bottle 10 (black)",
+     0,
+     6,
+     10,
+     kNoOffset,
+     {Len::Same, Len::Same, Len::Same},
+     Rot::Same,
+     0,
+     true,
+     0,
      {"stopall", "play apply the hair color .mp3", "loop spray.mp3", "stop spray.mp3"}},
 };
 
 const char* stylePicture(int style) {
     switch (style) {
-        case HairSalon::kCurl: return "HV_Curl_Hair_1.png";
-        case HairSalon::kSoftCurl: return "HV_Soft_Curl_Hair_1.png";
-        default: return "HV_Straight_Hair_1.png";
+    case HairSalon::kCurl:
+        return "HV_Curl_Hair_1.png";
+    case HairSalon::kSoftCurl:
+        return "HV_Soft_Curl_Hair_1.png";
+    default:
+        return "HV_Straight_Hair_1.png";
     }
 }
 
@@ -146,33 +281,41 @@ TEST_P(ToolTable, DragAcrossKnownStrands) {
         SCOPED_TRACE("strand " + std::to_string(k));
         engine::Sprite* s = strand[k];
         switch (row.len[k]) {
-            case Len::Same:
-                EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k]);
-                EXPECT_TRUE(s->isVisible());
-                break;
-            case Len::Cut: EXPECT_FLOAT_EQ(s->getScaleY(), 0.1f); break;
-            case Len::Stub:
-                EXPECT_FLOAT_EQ(s->getScaleX(), 0.04f);
-                EXPECT_FLOAT_EQ(s->getScaleY(), 0.04f);
-                break;
-            case Len::Shaved:
-                EXPECT_FALSE(s->isVisible());
-                EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k]);
-                break;
-            case Len::Regrown:
-                EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k] + 0.1f);
-                EXPECT_FLOAT_EQ(s->getScaleX(), 1.0f);
-                break;
+        case Len::Same:
+            EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k]);
+            EXPECT_TRUE(s->isVisible());
+            break;
+        case Len::Cut:
+            EXPECT_FLOAT_EQ(s->getScaleY(), 0.1f);
+            break;
+        case Len::Stub:
+            EXPECT_FLOAT_EQ(s->getScaleX(), 0.04f);
+            EXPECT_FLOAT_EQ(s->getScaleY(), 0.04f);
+            break;
+        case Len::Shaved:
+            EXPECT_FALSE(s->isVisible());
+            EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k]);
+            break;
+        case Len::Regrown:
+            EXPECT_FLOAT_EQ(s->getScaleY(), lengths[k] + 0.1f);
+            EXPECT_FLOAT_EQ(s->getScaleX(), 1.0f);
+            break;
         }
         switch (row.rot) {
-            case Rot::Same: EXPECT_FLOAT_EQ(s->getRotation(), 0.0f); break;
-            case Rot::Drag: EXPECT_FLOAT_EQ(s->getRotation(), 90.0f) << "a drag to the right"; break;
-            case Rot::Wet: EXPECT_FLOAT_EQ(s->getRotation(), 180.0f); break;
-            case Rot::Away: {
-                const float a = std::atan2(last.y - roots[k].y, last.x - roots[k].x) * 57.29578f;
-                EXPECT_NEAR(s->getRotation(), 270.0f - a, 1e-3f) << "points away from the dryer";
-                break;
-            }
+        case Rot::Same:
+            EXPECT_FLOAT_EQ(s->getRotation(), 0.0f);
+            break;
+        case Rot::Drag:
+            EXPECT_FLOAT_EQ(s->getRotation(), 90.0f) << "a drag to the right";
+            break;
+        case Rot::Wet:
+            EXPECT_FLOAT_EQ(s->getRotation(), 180.0f);
+            break;
+        case Rot::Away: {
+            const float a = std::atan2(last.y - roots[k].y, last.x - roots[k].x) * 57.29578f;
+            EXPECT_NEAR(s->getRotation(), 270.0f - a, 1e-3f) << "points away from the dryer";
+            break;
+        }
         }
         if (row.style) {
             EXPECT_EQ(styleAfter[k], row.style);
@@ -252,13 +395,12 @@ TEST_P(PresenceTable, SkipsNarrowAndHiddenStrands) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolsThatTestPresence, PresenceTable, testing::ValuesIn(kPresenceRows),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(ToolsThatTestPresence, PresenceTable, testing::ValuesIn(kPresenceRows), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
 
 // The dryer, from the finger's first frame, flutters every strand wider than 0.05 x S between the two pictures of
 // its style, hidden or not; each acted-on move turns only present strands away from the finger, and reorders every

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/EventDispatcher.h"
 #include "tools_fixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct PageWant {
     int page;
     std::set<int> tools;
     int firstBottle;  // 0: no bottles
-    bool HairSalon::* held;
+    bool HairSalon::*held;
     bool prevShown, nextShown;
 };
 
@@ -34,13 +34,11 @@ void expectPage(SalonFixture& f, const PageWant& w) {
         EXPECT_EQ(s.bottleColor[std::size_t(b)]->isVisible(), shown) << b;
         EXPECT_EQ(s.bottleBody[std::size_t(b)]->isVisible(), shown) << b;
     }
-    const std::array<bool HairSalon::*, 13> modes = {&HairSalon::isShampoo,      &HairSalon::isTowel,
-                                                     &HairSalon::isShower,       &HairSalon::isHairOil,
-                                                     &HairSalon::isScissor,      &HairSalon::isDryer,
-                                                     &HairSalon::isComb,         &HairSalon::isStraightener,
-                                                     &HairSalon::isCurler,       &HairSalon::isSoftCurler,
-                                                     &HairSalon::isTrimmer,      &HairSalon::isColor,
-                                                     &HairSalon::isRazor};
+    const std::array<bool HairSalon::*, 13> modes = {
+        &HairSalon::isShampoo, &HairSalon::isTowel,      &HairSalon::isShower,  &HairSalon::isHairOil,
+        &HairSalon::isScissor, &HairSalon::isDryer,      &HairSalon::isComb,    &HairSalon::isStraightener,
+        &HairSalon::isCurler,  &HairSalon::isSoftCurler, &HairSalon::isTrimmer, &HairSalon::isColor,
+        &HairSalon::isRazor};
     for (auto m : modes) EXPECT_EQ(s.*m, m == w.held);
     EXPECT_EQ(s.pagePrevButton->isVisible(), w.prevShown);
     EXPECT_EQ(s.pageNextButton->isVisible(), w.nextShown);
@@ -55,12 +53,9 @@ void expectPage(SalonFixture& f, const PageWant& w) {
 TEST(SalonPanel, FlipsThroughTheSixPagesAndBack) {
     SalonFixture f;
     const std::vector<PageWant> pages = {
-        {1, {1, 2, 3}, 0, &HairSalon::isShampoo, false, true},
-        {2, {4, 5, 6}, 0, &HairSalon::isDryer, true, true},
-        {3, {7, 8, 12}, 0, &HairSalon::isScissor, true, true},
-        {4, {9, 10, 11}, 0, &HairSalon::isCurler, true, true},
-        {5, {}, 1, &HairSalon::isColor, true, true},
-        {6, {}, 7, &HairSalon::isColor, true, false},
+        {1, {1, 2, 3}, 0, &HairSalon::isShampoo, false, true}, {2, {4, 5, 6}, 0, &HairSalon::isDryer, true, true},
+        {3, {7, 8, 12}, 0, &HairSalon::isScissor, true, true}, {4, {9, 10, 11}, 0, &HairSalon::isCurler, true, true},
+        {5, {}, 1, &HairSalon::isColor, true, true},           {6, {}, 7, &HairSalon::isColor, true, false},
     };
     expectPage(f, pages[0]);
     for (std::size_t i = 1; i < pages.size(); ++i) {
@@ -183,8 +178,8 @@ TEST(SalonPanel, TheDryerStartsWithTheFingerAndStopsBeforeAPick) {
     EXPECT_GT(s.characterEyeBrow->getNumberOfRunningActions(), 0u);
     f.h.advance(0.5);
     f.h.touchUp(comb.x, comb.y);
-    EXPECT_EQ(f.soundsSince(m), (std::vector<std::string>{"loop hair dryer.mp3", "stop hair dryer.mp3",
-                                                          "play tap button.mp3"}));
+    EXPECT_EQ(f.soundsSince(m),
+              (std::vector<std::string>{"loop hair dryer.mp3", "stop hair dryer.mp3", "play tap button.mp3"}));
     EXPECT_TRUE(s.isComb);
     EXPECT_FALSE(s.blowingFace);
     EXPECT_EQ(s.FrontHair[0]->getNumberOfRunningActions(), 0u);

@@ -21,13 +21,11 @@ TEST(SalonTouchThreshold, CountsFromTheLastActedOnPoint) {
     const float lift = 40.0f;  // the tall-screen layout lifts the hand
     const engine::Vec2 start(300, 600);
     const std::vector<Step> steps = {
-        {{309.9f, 600}, false},  // 9.9 from the start
-        {{300, 609}, false},
-        {{306, 607}, false},  // a long path, but still 9.2 from the start
-        {{310, 600}, true},   // exactly 10
-        {{301, 600}, false},  // 1 from the start, 9 from the acted-on point
-        {{310, 609.9f}, false},
-        {{320, 600}, true},
+        {{309.9f, 600}, false},                       // 9.9 from the start
+        {{300, 609}, false},    {{306, 607}, false},  // a long path, but still 9.2 from the start
+        {{310, 600}, true},                           // exactly 10
+        {{301, 600}, false},                          // 1 from the start, 9 from the acted-on point
+        {{310, 609.9f}, false}, {{320, 600}, true},
     };
     f.h.touchDown(start.x, start.y);
     engine::Vec2 acted = f.salon->shampooHand->getPosition();

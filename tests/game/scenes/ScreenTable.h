@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Scene.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/Level_Screen.h"
 #include "game/shell/MainScreen.h"
@@ -20,8 +20,7 @@ struct ScreenCase {
 };
 
 // Every screen the game can show today, in the order a player meets them.
-inline const std::vector<ScreenCase>& screenCases()
-{
+inline const std::vector<ScreenCase>& screenCases() {
     static const std::vector<ScreenCase> cases = {
         {"Splash", "SplashActivity", &SplashActivity::createScene},
         {"MainMenu", "MainScreen", &MainScreen::createScene},
@@ -37,8 +36,7 @@ inline std::string caseName(const ScreenCase& c) { return c.name; }
 inline std::ostream& operator<<(std::ostream& out, const ScreenCase& c) { return out << c.name; }
 
 // The screen layer a scene holds (its first child), or null.
-inline engine::Node* screenLayer(engine::Scene* scene)
-{
+inline engine::Node* screenLayer(engine::Scene* scene) {
     return scene && !scene->isTransition() && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
 }
 

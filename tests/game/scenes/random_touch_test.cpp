@@ -43,16 +43,14 @@ constexpr std::size_t kMaxLiveEmitters = 40;
 constexpr int kAwayFrames = 3 * 60;
 
 // Nodes of a subtree, its root included.
-std::size_t nodeCount(const engine::Node* n)
-{
+std::size_t nodeCount(const engine::Node* n) {
     std::size_t total = 1;
     for (const engine::Node* child : n->getChildren()) total += nodeCount(child);
     return total;
 }
 
 // The visible nodes of a subtree that a finger could aim at (those with a picture or a size).
-void aimable(engine::Node* n, std::vector<engine::Node*>& out)
-{
+void aimable(engine::Node* n, std::vector<engine::Node*>& out) {
     if (!n->isVisible()) return;
     const engine::Size s = n->getContentSize();
     if (n->getParent() && s.width > 0 && s.height > 0) out.push_back(n);
@@ -70,8 +68,7 @@ struct Loop {
 
 class RandomTouch : public testing::TestWithParam<ScreenCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::AudioEngine::getInstance().setCallObserver([this](const engine::AudioEngine::Call& c) {
             if (c.kind == engine::AudioEngine::Call::Kind::PLAY && c.loop)
                 loops.push_back({c.id, h.screensShown().size() - 1, h.frame(), c.file, false});
@@ -87,8 +84,7 @@ protected:
     void TearDown() override { engine::AudioEngine::getInstance().setCallObserver({}); }
 
     // Where and when, for every failure message.
-    std::string at() const
-    {
+    std::string at() const {
         std::ostringstream s;
         s << " [case " << GetParam().name << ", seed " << seed << ", frame " << h.frame() - start << ", screen "
           << h.screen() << "]";
@@ -97,8 +93,7 @@ protected:
 
     // Brings the case's screen in through the game's own switch; false when an exit the game had already
     // started won the race.
-    bool enter()
-    {
+    bool enter() {
         switchScene(GetParam().createScene());
         for (int i = 0; i < 10 && h.screen() != GetParam().screenClass; ++i) h.frames(1);
         entries += h.screen() == GetParam().screenClass;
@@ -106,8 +101,7 @@ protected:
     }
 
     // The running screen is idle: no transition, no scene waiting, input on and no busy lock.
-    bool settled() const
-    {
+    bool settled() const {
         engine::Scene* scene = h.runningScene();
         if (!scene || scene->isTransition() || engine::Director::getInstance()->getNextScene()) return false;
         const auto* screen = dynamic_cast<const BaseScreen*>(scenestest::screenLayer(scene));
@@ -115,8 +109,7 @@ protected:
     }
 
     // Every invariant, after each frame.
-    testing::AssertionResult check()
-    {
+    testing::AssertionResult check() {
         engine::Scene* scene = h.runningScene();
         if (!scene) return testing::AssertionFailure() << "no running scene" << at();
         const bool transition = scene->isTransition();
@@ -132,8 +125,8 @@ protected:
                 l.stopped = true;
             } else if (!transition && shownIndex > l.screenIndex) {
                 return testing::AssertionFailure()
-                       << "looping \"" << l.file << "\" (id " << l.id << ") started at frame " << l.frame - start
-                       << " on " << h.screensShown()[l.screenIndex] << " still plays" << at();
+                    << "looping \"" << l.file << "\" (id " << l.id << ") started at frame " << l.frame - start << " on "
+                    << h.screensShown()[l.screenIndex] << " still plays" << at();
             }
         }
 
@@ -156,7 +149,7 @@ protected:
                 const std::size_t first = firstNodes.emplace(h.screen(), n).first->second;
                 if (n > first + kNodeHeadroom)
                     return testing::AssertionFailure()
-                           << n << " nodes, from " << first << " when the screen first counted" << at();
+                        << n << " nodes, from " << first << " when the screen first counted" << at();
             }
             // By class name: the salon's type is only looked at, never cast to at run time.
             if (harness::Harness::className(layer) == "HairSalon") {
@@ -166,8 +159,7 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    testing::AssertionResult strandsSound(const HairSalon* salon) const
-    {
+    testing::AssertionResult strandsSound(const HairSalon* salon) const {
         auto side = [&](const auto& strands, int32_t count, const char* name) -> testing::AssertionResult {
             for (int32_t i = 0; i < count; ++i) {
                 const engine::Sprite* s = strands[static_cast<std::size_t>(i)];
@@ -175,8 +167,8 @@ protected:
                 const float sx = s->getScaleX(), sy = s->getScaleY(), r = s->getRotation();
                 // Rotations are not wrapped (turns add up), so any finite angle is a direction.
                 if (!(std::isfinite(sx) && sx >= 0 && std::isfinite(sy) && sy >= 0 && std::isfinite(r)))
-                    return testing::AssertionFailure() << name << " strand " << i << " has scale (" << sx << ", "
-                                                       << sy << ") rotation " << r << at();
+                    return testing::AssertionFailure()
+                        << name << " strand " << i << " has scale (" << sx << ", " << sy << ") rotation " << r << at();
             }
             return testing::AssertionSuccess();
         };
@@ -184,15 +176,13 @@ protected:
         return side(salon->BackHair, salon->backHairCount, "back");
     }
 
-    engine::Vec2 anywhere()
-    {
+    engine::Vec2 anywhere() {
         return {std::uniform_real_distribution<float>(0, kCanvasW)(touches),
                 std::uniform_real_distribution<float>(0, kCanvasH)(touches)};
     }
 
     // Half the strokes start on something the screen shows, the others anywhere.
-    engine::Vec2 startPoint()
-    {
+    engine::Vec2 startPoint() {
         std::vector<engine::Node*> nodes;
         if (engine::Scene* scene = h.runningScene()) aimable(scene, nodes);
         if (nodes.empty() || touches() % 2 == 0) return anywhere();
@@ -201,8 +191,7 @@ protected:
         return {std::clamp(p.x, 0.0f, kCanvasW), std::clamp(p.y, 0.0f, kCanvasH)};
     }
 
-    bool loopPlaying() const
-    {
+    bool loopPlaying() const {
         return std::any_of(loops.begin(), loops.end(), [](const Loop& l) { return !l.stopped; });
     }
 
@@ -219,14 +208,13 @@ protected:
 };
 
 // Runs one player step (each harness input call is one frame) and checks the invariants after it.
-#define STEP(call)                \
-    do {                          \
-        call;                     \
-        ASSERT_TRUE(check());     \
+#define STEP(call)                                                                                                     \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        ASSERT_TRUE(check());                                                                                          \
     } while (0)
 
-TEST_P(RandomTouch, SeededRandomInputKeepsEveryInvariant)
-{
+TEST_P(RandomTouch, SeededRandomInputKeepsEveryInvariant) {
     ASSERT_TRUE(enter());
     start = h.frame();
     uint64_t settledAway = h.frame();
@@ -271,6 +259,8 @@ TEST_P(RandomTouch, SeededRandomInputKeepsEveryInvariant)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, RandomTouch, testing::ValuesIn(scenestest::screenCases()),
-                         [](const testing::TestParamInfo<ScreenCase>& info) { return scenestest::caseName(info.param); });
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             return scenestest::caseName(info.param);
+                         });
 
 }  // namespace

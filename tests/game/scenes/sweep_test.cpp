@@ -36,16 +36,14 @@ struct EngineLoad {
     std::size_t listeners = 0;
     std::size_t actions = 0;
 
-    static EngineLoad now()
-    {
+    static EngineLoad now() {
         return {engine::Scheduler::instance().timerCount(), engine::EventDispatcher::instance().listenerCount(),
                 engine::ActionManager::instance().totalActions()};
     }
 };
 
 // Distinct RGBA values in a picture, stopping at two.
-bool hasTwoColours(const engine::Image& image)
-{
+bool hasTwoColours(const engine::Image& image) {
     const std::size_t n = image.pixels.size() / 4;
     for (std::size_t i = 1; i < n; ++i) {
         for (int c = 0; c < 4; ++c) {
@@ -60,8 +58,7 @@ protected:
     harness::GameHarness h;
 };
 
-TEST_P(ScreenSweep, BuildsRunsDrawsAndTearsDownCleanly)
-{
+TEST_P(ScreenSweep, BuildsRunsDrawsAndTearsDownCleanly) {
     const ScreenCase& c = GetParam();
     auto renderer = engine::GLRenderer::createHeadless(768, 1024);
     ASSERT_TRUE(renderer);
@@ -107,6 +104,8 @@ TEST_P(ScreenSweep, BuildsRunsDrawsAndTearsDownCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenSweep, testing::ValuesIn(scenestest::screenCases()),
-                         [](const testing::TestParamInfo<ScreenCase>& info) { return scenestest::caseName(info.param); });
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                             return scenestest::caseName(info.param);
+                         });
 
 }  // namespace

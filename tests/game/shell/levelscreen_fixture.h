@@ -12,8 +12,7 @@ struct MapFixture {
     uint64_t built = 0;
 
     // untilArrived false stops at the fade's start, the map's first frame.
-    explicit MapFixture(bool untilArrived = true) : h(menu.h)
-    {
+    explicit MapFixture(bool untilArrived = true) : h(menu.h) {
         menu.settle();
         menu.tap(menu.menu->getPlayButton());
         const char* until = untilArrived ? "Level_Screen" : "RoundFadeTransition";

@@ -20,8 +20,7 @@ namespace {
 
 // A stand-in activity: a scene with one plain layer.
 class FakeActivity : public engine::Layer {};
-engine::Scene* fakeActivityScene()
-{
+engine::Scene* fakeActivityScene() {
     engine::Scene* scene = engine::Scene::create();
     auto* layer = new FakeActivity();
     layer->init();
@@ -32,22 +31,19 @@ engine::Scene* fakeActivityScene()
 
 // Opens the five activities on fake screens for one test.
 struct FakeActivities {
-    FakeActivities()
-    {
+    FakeActivities() {
         for (int n = 1; n <= 5; ++n) {
             Level_Screen::setActivitySceneForTest(n, &fakeActivityScene);
         }
     }
-    ~FakeActivities()
-    {
+    ~FakeActivities() {
         for (int n = 1; n <= 5; ++n) {
             Level_Screen::setActivitySceneForTest(n, nullptr);
         }
     }
 };
 
-std::vector<engine::Label*> labelsOf(engine::Node* board)
-{
+std::vector<engine::Label*> labelsOf(engine::Node* board) {
     std::vector<engine::Label*> out;
     for (engine::Node* child : board->getChildren()) {
         if (auto* label = dynamic_cast<engine::Label*>(child)) {
@@ -58,12 +54,12 @@ std::vector<engine::Label*> labelsOf(engine::Node* board)
 }
 
 // A point of the map layer inside `inside` and outside every box in `outside`, searched on a 2-unit grid.
-std::optional<engine::Vec2> pointIn(const engine::Rect& inside, const std::vector<engine::Rect>& outside)
-{
+std::optional<engine::Vec2> pointIn(const engine::Rect& inside, const std::vector<engine::Rect>& outside) {
     for (float y = inside.getMinY() + 1; y < inside.getMaxY(); y += 2) {
         for (float x = inside.getMinX() + 1; x < inside.getMaxX(); x += 2) {
             const engine::Vec2 p(x, y);
-            if (std::none_of(outside.begin(), outside.end(), [&](const engine::Rect& r) { return r.containsPoint(p); })) {
+            if (std::none_of(outside.begin(), outside.end(),
+                             [&](const engine::Rect& r) { return r.containsPoint(p); })) {
                 return p;
             }
         }
@@ -71,8 +67,7 @@ std::optional<engine::Vec2> pointIn(const engine::Rect& inside, const std::vecto
     return std::nullopt;
 }
 
-engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
-{
+engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
     const float x0 = std::max(a.getMinX(), b.getMinX()), x1 = std::min(a.getMaxX(), b.getMaxX());
     const float y0 = std::max(a.getMinY(), b.getMinY()), y1 = std::min(a.getMaxY(), b.getMaxY());
     return engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
@@ -80,8 +75,7 @@ engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
 
 }  // namespace
 
-TEST(LevelScreen, LaysOutTheTallMapWithMirroredBuildingsAndReadableBoards)
-{
+TEST(LevelScreen, LaysOutTheTallMapWithMirroredBuildingsAndReadableBoards) {
     MapFixture f;
     Level_Screen* m = f.map;
     ASSERT_NE(m, nullptr);
@@ -110,8 +104,7 @@ TEST(LevelScreen, LaysOutTheTallMapWithMirroredBuildingsAndReadableBoards)
     }
 }
 
-TEST(LevelScreen, TimersRunFromTheBuildTheAdAtOneAndAHalfSecondsAndACloudEveryEight)
-{
+TEST(LevelScreen, TimersRunFromTheBuildTheAdAtOneAndAHalfSecondsAndACloudEveryEight) {
     MapFixture f(false);
     ASSERT_EQ(f.built, f.h.frame());
     auto clouds = [&] {
@@ -140,8 +133,7 @@ TEST(LevelScreen, TimersRunFromTheBuildTheAdAtOneAndAHalfSecondsAndACloudEveryEi
     EXPECT_EQ(clouds().size(), 2u) << "the first cloud is gone within 20 s, the third has come";
 }
 
-TEST(LevelScreen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs)
-{
+TEST(LevelScreen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
     MapFixture f;
     f.untilFrame(150);
     const std::size_t clicks = effectPlays("Other button.mp3").size();
@@ -160,16 +152,17 @@ TEST(LevelScreen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs)
     EXPECT_EQ(f.h.screen(), "Level_Screen");
 }
 
-TEST(LevelScreen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparklesAtTheBuilding)
-{
+TEST(LevelScreen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparklesAtTheBuilding) {
     FakeActivities open;
     struct Case {
         const char* name;
         int index;
         bool building;  // tap where building and board overlap, else on the board alone
     };
-    const Case cases[] = {{"make-up building over its board", 2, true}, {"photo board", 4, false},
-                          {"hair salon board", 0, false}, {"dress-up building over its board", 3, true}};
+    const Case cases[] = {{"make-up building over its board", 2, true},
+                          {"photo board", 4, false},
+                          {"hair salon board", 0, false},
+                          {"dress-up building over its board", 3, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MapFixture f;
@@ -217,8 +210,7 @@ TEST(LevelScreen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparklesA
     }
 }
 
-TEST(LevelScreen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSilencesEffects)
-{
+TEST(LevelScreen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSilencesEffects) {
     struct Case {
         const char* name;
         bool backKey;
@@ -255,8 +247,7 @@ TEST(LevelScreen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSilen
     }
 }
 
-TEST(LevelScreen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeconds)
-{
+TEST(LevelScreen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeconds) {
     MapFixture f;
     f.settle();
     f.tap(f.map->getLanguageButton());
@@ -283,8 +274,7 @@ TEST(LevelScreen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeco
 
 // Every building, board and piece of decor at its place, in its order of creation, with its z and anchor; the sky
 // particles at the centre above them.
-TEST(LevelScreen, PutsEveryBuildingBoardAndDecorWhereItsTableSays)
-{
+TEST(LevelScreen, PutsEveryBuildingBoardAndDecorWhereItsTableSays) {
     MapFixture f;
     Level_Screen* m = f.map;
     ASSERT_NE(m, nullptr);
@@ -322,9 +312,20 @@ TEST(LevelScreen, PutsEveryBuildingBoardAndDecorWhereItsTableSays)
         {"LS_Smalltree.png", 0, low, {{500, 74}, {542, 931}, {8, 682}, {766, 498}}},
         {"LS_pumpkin.png", 0, low, {{122, 899}, {553, 901}, {733, 600}, {7660, 4980}}},
         {"LS_light.png", 2, low, {{149, 948}, {195, -15}, {667, -25}}},
-        {"LS_tree1.png", 0, {0.7f, 0.2f},
-         {{522, 970}, {510, 816}, {398, 613}, {86, 329}, {120, 24}, {258, 2}, {346, -60}, {497, -80}, {713, -10},
-          {392, 63}, {783, 277}}},
+        {"LS_tree1.png",
+         0,
+         {0.7f, 0.2f},
+         {{522, 970},
+          {510, 816},
+          {398, 613},
+          {86, 329},
+          {120, 24},
+          {258, 2},
+          {346, -60},
+          {497, -80},
+          {713, -10},
+          {392, 63},
+          {783, 277}}},
     };
     for (const Decor& d : decor) {
         SCOPED_TRACE(d.picture);

@@ -16,8 +16,7 @@ using shelltest::MenuFixture;
 
 using harness::pictureOf;
 
-TEST(MainScreenButtons, InputWaitsForTheThreeSecondEntryLock)
-{
+TEST(MainScreenButtons, InputWaitsForTheThreeSecondEntryLock) {
     MenuFixture f;
     f.untilFrame(120);
     f.tap(f.menu->getPlayButton());
@@ -32,17 +31,15 @@ TEST(MainScreenButtons, InputWaitsForTheThreeSecondEntryLock)
     EXPECT_EQ(effectPlays("particle 1.mp3").size(), 1u);
 }
 
-TEST(MainScreenButtons, PlayBurstsAtTheButtonLocksEverythingAndFadesToTheMap)
-{
+TEST(MainScreenButtons, PlayBurstsAtTheButtonLocksEverythingAndFadesToTheMap) {
     MenuFixture f;
     f.settle();
     const uint64_t playFrame = f.h.frame() + 1;
     const int hidden = f.h.javaCount("HostActivity.hideMore");
     f.tap(f.menu->getPlayButton());
     EXPECT_EQ(f.h.javaCount("HostActivity.hideMore"), hidden + 1);
-    auto* burst = dynamic_cast<ParticleSetup*>(f.h.find([](engine::Node* n) {
-        return dynamic_cast<ParticleSetup*>(n) != nullptr;
-    }));
+    auto* burst = dynamic_cast<ParticleSetup*>(
+        f.h.find([](engine::Node* n) { return dynamic_cast<ParticleSetup*>(n) != nullptr; }));
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->getLocalZOrder(), 100000);
     ASSERT_EQ(burst->getChildrenCount(), 1u);
@@ -69,8 +66,7 @@ TEST(MainScreenButtons, PlayBurstsAtTheButtonLocksEverythingAndFadesToTheMap)
               (std::vector<std::string>{"SplashActivity", "MainScreen", "RoundFadeTransition", "Level_Screen"}));
 }
 
-TEST(MainScreenButtons, TogglesSetOnlyTheVolumesAndTheirPictures)
-{
+TEST(MainScreenButtons, TogglesSetOnlyTheVolumesAndTheirPictures) {
     struct Case {
         const char* name;
         bool musicToggle;
@@ -124,8 +120,7 @@ TEST(MainScreenButtons, TogglesSetOnlyTheVolumesAndTheirPictures)
     }
 }
 
-TEST(MainScreenButtons, TogglesStartOffWhenTheirVariableIsOff)
-{
+TEST(MainScreenButtons, TogglesStartOffWhenTheirVariableIsOff) {
     harness::GameHarness::Options options;
     options.launch = false;
     MenuFixture f(options, [] {
@@ -137,8 +132,7 @@ TEST(MainScreenButtons, TogglesStartOffWhenTheirVariableIsOff)
     EXPECT_EQ(pictureOf(f.menu->getEffectsToggle()), "MS_Vocal-off.png");
 }
 
-TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds)
-{
+TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds) {
     struct Case {
         const char* name;
         bool title;
@@ -172,15 +166,14 @@ TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds)
     }
 }
 
-TEST(MainScreenButtons, GirlsIdleLoopPicksTapTwiceInFiveAndStopsTheLastTapSound)
-{
+TEST(MainScreenButtons, GirlsIdleLoopPicksTapTwiceInFiveAndStopsTheLastTapSound) {
     struct Case {
         uint32_t random;
         const char* animation;
         bool sound;
     };
-    const Case cases[] = {{6, "Tap", true}, {8, "Tap", true}, {5, "Idle_EB", false}, {7, "Idle_EB", false},
-                          {9, "Idle_EB", false}};
+    const Case cases[] = {
+        {6, "Tap", true}, {8, "Tap", true}, {5, "Idle_EB", false}, {7, "Idle_EB", false}, {9, "Idle_EB", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.random);
         MenuFixture f;
@@ -203,8 +196,7 @@ TEST(MainScreenButtons, GirlsIdleLoopPicksTapTwiceInFiveAndStopsTheLastTapSound)
     }
 }
 
-TEST(MainScreenButtons, BackKeyWaitsForItsListenerThenGoesToTheJavaSideWithALock)
-{
+TEST(MainScreenButtons, BackKeyWaitsForItsListenerThenGoesToTheJavaSideWithALock) {
     MenuFixture f;
     f.untilFrame(150);
     f.h.back();
@@ -221,8 +213,7 @@ TEST(MainScreenButtons, BackKeyWaitsForItsListenerThenGoesToTheJavaSideWithALock
     EXPECT_EQ(f.h.screen(), "MainScreen");
 }
 
-TEST(MainScreenButtons, EnteringTheMenuStartsANewMakeover)
-{
+TEST(MainScreenButtons, EnteringTheMenuStartsANewMakeover) {
     harness::GameHarness::Options options;
     options.launch = false;
     MenuFixture f(options);

@@ -30,10 +30,8 @@ struct MenuFixture {
     uint64_t entered = 0;
 
     // prepare runs once the game state is fresh, before launch (with options.launch false).
-    explicit MenuFixture(const harness::GameHarness::Options& options = {},
-                         const std::function<void()>& prepare = {})
-        : h(options)
-    {
+    explicit MenuFixture(const harness::GameHarness::Options& options = {}, const std::function<void()>& prepare = {})
+        : h(options) {
         if (prepare) {
             prepare();
         }

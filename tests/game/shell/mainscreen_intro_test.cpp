@@ -15,15 +15,11 @@ namespace {
 
 // Intro time tau (s) is frame entered + 2 + 60 tau: the 0 s timer fires on the menu's first frame and the actions
 // it runs first step on the next one.
-uint64_t introFrame(double tau)
-{
-    return 2 + static_cast<uint64_t>(std::lround(tau * 60));
-}
+uint64_t introFrame(double tau) { return 2 + static_cast<uint64_t>(std::lround(tau * 60)); }
 
 }  // namespace
 
-TEST(MainScreenIntro, EverythingStartsHiddenAndPopsInOnItsTimeline)
-{
+TEST(MainScreenIntro, EverythingStartsHiddenAndPopsInOnItsTimeline) {
     MenuFixture f;
     MainScreen* m = f.menu;
     ASSERT_NE(m, nullptr);
@@ -32,11 +28,11 @@ TEST(MainScreenIntro, EverythingStartsHiddenAndPopsInOnItsTimeline)
         engine::Node* node;
         double ends;  // intro time at which it reaches scale 1
     };
-    const Pop pops[] = {{"title", m->getTitleSprite(), 0.5},         {"subtitle", m->getSubtitleSprite(), 0.9},
-                        {"table", m->getTableSprite(), 1.0},         {"music", m->getMusicToggle(), 1.1},
-                        {"tool 1", m->getToolSprite(0), 1.2},        {"share", m->getShareButton(), 1.3},
-                        {"language", m->getLanguageButton(), 1.4},   {"effects", m->getEffectsToggle(), 1.5},
-                        {"play", m->getPlayButton(), 1.5},           {"tool 4", m->getToolSprite(3), 1.8}};
+    const Pop pops[] = {{"title", m->getTitleSprite(), 0.5},       {"subtitle", m->getSubtitleSprite(), 0.9},
+                        {"table", m->getTableSprite(), 1.0},       {"music", m->getMusicToggle(), 1.1},
+                        {"tool 1", m->getToolSprite(0), 1.2},      {"share", m->getShareButton(), 1.3},
+                        {"language", m->getLanguageButton(), 1.4}, {"effects", m->getEffectsToggle(), 1.5},
+                        {"play", m->getPlayButton(), 1.5},         {"tool 4", m->getToolSprite(3), 1.8}};
     // Right after set-up: all at scale 0 but the title, big and turned; the girl far below.
     for (const Pop& p : pops) {
         EXPECT_EQ(p.node->getScaleX(), p.node == m->getTitleSprite() ? 3.0f : 0.0f) << p.name;
@@ -61,8 +57,7 @@ TEST(MainScreenIntro, EverythingStartsHiddenAndPopsInOnItsTimeline)
     EXPECT_EQ(m->getTableSprite()->getRotation(), 0.0f);
 }
 
-TEST(MainScreenIntro, GirlRisesWithADampedBounceThatEndsWhereTheLiftEnded)
-{
+TEST(MainScreenIntro, GirlRisesWithADampedBounceThatEndsWhereTheLiftEnded) {
     MenuFixture f;
     const engine::Node* girl = f.menu->getGirl();
     const float rest = 54.75f - 130;
@@ -70,8 +65,8 @@ TEST(MainScreenIntro, GirlRisesWithADampedBounceThatEndsWhereTheLiftEnded)
         double tau;
         float y;
     };
-    const Point points[] = {{0.5, -945.25f - 130}, {1.0, rest},       {1.25, rest - 10}, {1.5, rest},
-                            {1.75, rest - 8},      {2.75, rest - 4},  {3.25, rest - 2},  {3.5, rest}};
+    const Point points[] = {{0.5, -945.25f - 130}, {1.0, rest},      {1.25, rest - 10}, {1.5, rest},
+                            {1.75, rest - 8},      {2.75, rest - 4}, {3.25, rest - 2},  {3.5, rest}};
     for (const Point& p : points) {
         f.untilFrame(introFrame(p.tau));
         EXPECT_NEAR(girl->getPositionY(), p.y, 1e-3) << "at " << p.tau << " s";
@@ -81,8 +76,7 @@ TEST(MainScreenIntro, GirlRisesWithADampedBounceThatEndsWhereTheLiftEnded)
     EXPECT_EQ(girl->getNumberOfRunningActions(), 0u);
 }
 
-TEST(MainScreenIntro, MusicAndPromotionComeHalfASecondIn)
-{
+TEST(MainScreenIntro, MusicAndPromotionComeHalfASecondIn) {
     MenuFixture f;
     EXPECT_EQ(f.h.javaCount("HostActivity.mainScreenFalse"), 1);
     EXPECT_EQ(f.h.javaCount("AnalyticsBridge.sendScreen"), 1);
@@ -106,8 +100,7 @@ TEST(MainScreenIntro, MusicAndPromotionComeHalfASecondIn)
 
 // Every picture of the set-up in its drawing order (all z 0), where the tall layout puts it, before the intro moves
 // anything: the title and the language and effects buttons raised by 130, the bottom row and the table lowered.
-TEST(MainScreenIntro, LaysOutEveryPictureInItsDrawingOrder)
-{
+TEST(MainScreenIntro, LaysOutEveryPictureInItsDrawingOrder) {
     MenuFixture f;
     MainScreen* m = f.menu;
     ASSERT_NE(m, nullptr);

@@ -12,8 +12,7 @@ using shelltest::onCanvas;
 namespace {
 
 // What a player would aim at on the screen that runs: its buttons, the popup's, the map's buildings and boards.
-std::vector<const engine::Node*> targets(engine::Node* screen)
-{
+std::vector<const engine::Node*> targets(engine::Node* screen) {
     std::vector<const engine::Node*> out;
     if (auto* popup = dynamic_cast<LanguageSelection*>(screen->getChildByTag(BaseScreen::popupTag))) {
         out.push_back(popup->getCloseItem());
@@ -21,8 +20,8 @@ std::vector<const engine::Node*> targets(engine::Node* screen)
             out.push_back(popup->getLanguageItem(i));
         }
     } else if (auto* menu = dynamic_cast<MainScreen*>(screen)) {
-        out = {menu->getPlayButton(), menu->getLanguageButton(), menu->getShareButton(), menu->getMusicToggle(),
-               menu->getEffectsToggle(), menu->getTitleSprite(), menu->getGirl()};
+        out = {menu->getPlayButton(),    menu->getLanguageButton(), menu->getShareButton(), menu->getMusicToggle(),
+               menu->getEffectsToggle(), menu->getTitleSprite(),    menu->getGirl()};
     } else if (auto* map = dynamic_cast<Level_Screen*>(screen)) {
         out = {map->getHomeButton(), map->getLanguageButton()};
         for (int i = 0; i < 5; ++i) {
@@ -38,17 +37,15 @@ std::vector<const engine::Node*> targets(engine::Node* screen)
 // A few thousand frames of random taps (anywhere, or aimed at what is on screen), drags and back keys over the
 // main menu, its popup and the map: nothing crashes, a screen always runs, and the popup flag agrees with what is
 // on screen.
-TEST(MainScreenRandomTouch, MenuPopupAndMapSurviveRandomInput)
-{
+TEST(MainScreenRandomTouch, MenuPopupAndMapSurviveRandomInput) {
     MenuFixture f;
     std::mt19937 random(20240611);
     std::uniform_real_distribution<float> x(0, 768), y(0, 1024);
     std::uniform_int_distribution<int> action(0, 19);
     for (int step = 0; step < 3000; ++step) {
         engine::Scene* scene = f.h.runningScene();
-        engine::Node* screen = scene && !scene->isTransition() && !scene->getChildren().empty()
-                                   ? scene->getChildren().front()
-                                   : nullptr;
+        engine::Node* screen =
+            scene && !scene->isTransition() && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
         const int a = action(random);
         if (a == 0) {
             f.h.back();
@@ -69,8 +66,8 @@ TEST(MainScreenRandomTouch, MenuPopupAndMapSurviveRandomInput)
         ASSERT_FALSE(shown.empty() || shown == "SplashActivity") << shown << " at step " << step;
         scene = f.h.runningScene();
         if ((shown == "MainScreen" || shown == "Level_Screen") && scene && !scene->getChildren().empty()) {
-            auto* popup = dynamic_cast<LanguageSelection*>(
-                scene->getChildren().front()->getChildByTag(BaseScreen::popupTag));
+            auto* popup =
+                dynamic_cast<LanguageSelection*>(scene->getChildren().front()->getChildByTag(BaseScreen::popupTag));
             EXPECT_EQ(isMultiLanguagePopupOpen, popup != nullptr && !popup->isPickPending()) << "step " << step;
         }
     }

@@ -17,22 +17,19 @@ struct Rgb {
 };
 
 // A pixel of an upright image at design point (x, y), y up.
-Rgb at(const engine::Image& image, int x, int y)
-{
+Rgb at(const engine::Image& image, int x, int y) {
     const uint8_t* p = &image.pixels[static_cast<std::size_t>(((image.height - 1 - y) * image.width + x) * 4)];
     return {p[0], p[1], p[2]};
 }
 
 // The flat colour of a picture's placeholder, away from its outline and name.
-Rgb placeholderColour(const std::string& name, int w, int h)
-{
+Rgb placeholderColour(const std::string& name, int w, int h) {
     const engine::Image image = engine::PictureManifest::makePlaceholder(name, w, h);
     const uint8_t* p = &image.pixels[static_cast<std::size_t>((10 * w + 10) * 4)];
     return {p[0], p[1], p[2]};
 }
 
-::testing::AssertionResult near(const Rgb& a, const Rgb& b)
-{
+::testing::AssertionResult near(const Rgb& a, const Rgb& b) {
     if (std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3) {
         return ::testing::AssertionSuccess();
     }
@@ -42,8 +39,7 @@ Rgb placeholderColour(const std::string& name, int w, int h)
 
 }  // namespace
 
-TEST(MainScreenShare, CapturesTheUnsqueezedMenuWithoutButtonsThenOpensTheShareSheet)
-{
+TEST(MainScreenShare, CapturesTheUnsqueezedMenuWithoutButtonsThenOpensTheShareSheet) {
     MenuFixture f;
     f.untilFrame(240);  // the girl's bounce is over
     const std::string path = f.h.writablePath() + "Image_Save.png";
@@ -92,8 +88,7 @@ TEST(MainScreenShare, CapturesTheUnsqueezedMenuWithoutButtonsThenOpensTheShareSh
     EXPECT_EQ(f.h.javaCount("AndroidJNI.SaveImageAndroidJNI"), 2);
 }
 
-TEST(MainScreenShare, ACaptureThatCannotBeWrittenOpensNoShareSheet)
-{
+TEST(MainScreenShare, ACaptureThatCannotBeWrittenOpensNoShareSheet) {
     MenuFixture f;
     f.settle();
     // A folder where the picture should go makes the write fail.

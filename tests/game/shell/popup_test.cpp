@@ -17,16 +17,14 @@ using shelltest::onCanvas;
 
 namespace {
 
-LanguageSelection* popupOf(engine::Node* screen)
-{
+LanguageSelection* popupOf(engine::Node* screen) {
     return screen ? dynamic_cast<LanguageSelection*>(screen->getChildByTag(BaseScreen::popupTag)) : nullptr;
 }
 
 // The main menu settled with the popup open (and its 2 s lock over when waited is true).
 struct PopupOnMenu : MenuFixture {
     LanguageSelection* popup = nullptr;
-    explicit PopupOnMenu(bool waited = true)
-    {
+    explicit PopupOnMenu(bool waited = true) {
         settle();
         tap(menu->getLanguageButton());
         popup = popupOf(menu);
@@ -37,14 +35,12 @@ struct PopupOnMenu : MenuFixture {
     void tapItem(int tag) { h.tap(onCanvas(popup->getLanguageItem(tag))); }
 };
 
-std::string pictureOf(const engine::Sprite* sprite)
-{
+std::string pictureOf(const engine::Sprite* sprite) {
     const std::string name = sprite->getTexture() ? sprite->getTexture()->getName() : "";
     return name.substr(name.find_last_of('/') + 1);
 }
 
-int countOf(const std::vector<std::string>& v, const std::string& s)
-{
+int countOf(const std::vector<std::string>& v, const std::string& s) {
     int n = 0;
     for (const auto& x : v) {
         n += x == s;
@@ -54,8 +50,7 @@ int countOf(const std::vector<std::string>& v, const std::string& s)
 
 }  // namespace
 
-TEST(LanguagePopup, OpensOnTopAndTheMenuBelowIgnoresTaps)
-{
+TEST(LanguagePopup, OpensOnTopAndTheMenuBelowIgnoresTaps) {
     PopupOnMenu f(false);
     ASSERT_NE(f.popup, nullptr);
     EXPECT_EQ(f.popup->getLocalZOrder(), 10000);
@@ -76,8 +71,7 @@ TEST(LanguagePopup, OpensOnTopAndTheMenuBelowIgnoresTaps)
 
 // The background behind the dialog at the centre, the box raised by 44 on it, the close button, and the eleven
 // buttons in three columns and four rows, each row raised by 44.
-TEST(LanguagePopup, LaysOutTheBoxTheCloseButtonAndElevenButtonsInTheirGrid)
-{
+TEST(LanguagePopup, LaysOutTheBoxTheCloseButtonAndElevenButtonsInTheirGrid) {
     PopupOnMenu f(false);
     ASSERT_NE(f.popup, nullptr);
     const auto& menus = f.popup->getChildren();
@@ -126,8 +120,7 @@ TEST(LanguagePopup, LaysOutTheBoxTheCloseButtonAndElevenButtonsInTheirGrid)
     }
 }
 
-TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage)
-{
+TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage) {
     struct Pick {
         int tag;
         int32_t languageID;
@@ -135,11 +128,16 @@ TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage)
         bool subtitle;
     };
     // Every button: its language, and the title art that language shows.
-    const Pick picks[] = {{0, 54, "MS_Chinese(Simplified).png", false}, {1, 19, "MS_French.png", false},
-                          {2, 10, "MS_German.png", false},   {3, 15, "MS_Spanish.png", false},
-                          {4, 41, "MS_Russian.png", false},  {5, 29, "MS_Korean.png", false},
-                          {6, 26, "MS_Japanese.png", false}, {7, 34, "MS_Dutch.png", false},
-                          {8, 2, "MS_Arabic.png", false},    {9, 21, "MS_Hindi.png", false},
+    const Pick picks[] = {{0, 54, "MS_Chinese(Simplified).png", false},
+                          {1, 19, "MS_French.png", false},
+                          {2, 10, "MS_German.png", false},
+                          {3, 15, "MS_Spanish.png", false},
+                          {4, 41, "MS_Russian.png", false},
+                          {5, 29, "MS_Korean.png", false},
+                          {6, 26, "MS_Japanese.png", false},
+                          {7, 34, "MS_Dutch.png", false},
+                          {8, 2, "MS_Arabic.png", false},
+                          {9, 21, "MS_Hindi.png", false},
                           {10, 13, "MS_quillon.png", true}};
     for (const Pick& p : picks) {
         SCOPED_TRACE(p.tag);
@@ -171,12 +169,11 @@ TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage)
     }
 }
 
-TEST(LanguagePopup, TwoQuickPicksBothStoreButTheMenuIsRebuiltOnceInTheLaterLanguage)
-{
+TEST(LanguagePopup, TwoQuickPicksBothStoreButTheMenuIsRebuiltOnceInTheLaterLanguage) {
     PopupOnMenu f;
     f.tapItem(1);  // French
     const uint64_t first = f.h.frame();
-    f.tapItem(2);  // German, 2 frames later
+    f.tapItem(2);                                             // German, 2 frames later
     EXPECT_EQ(f.h.javaMethods("call_multilang").size(), 3u);  // start-up and both picks
     f.h.advance(1.0);
     EXPECT_EQ(countOf(f.h.screensShown(), "MainScreen"), 2);
@@ -186,8 +183,7 @@ TEST(LanguagePopup, TwoQuickPicksBothStoreButTheMenuIsRebuiltOnceInTheLaterLangu
     EXPECT_EQ(pictureOf(shelltest::runningScreen<MainScreen>(f.h)->getTitleSprite()), "MS_German.png");
 }
 
-TEST(LanguagePopup, NeitherTheBackKeyNorTheCloseButtonCanLoseAPick)
-{
+TEST(LanguagePopup, NeitherTheBackKeyNorTheCloseButtonCanLoseAPick) {
     for (const bool byClose : {false, true}) {
         SCOPED_TRACE(byClose ? "close button" : "back key");
         PopupOnMenu f;
@@ -204,8 +200,7 @@ TEST(LanguagePopup, NeitherTheBackKeyNorTheCloseButtonCanLoseAPick)
     }
 }
 
-TEST(LanguagePopup, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu)
-{
+TEST(LanguagePopup, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu) {
     struct Case {
         const char* name;
         bool onMap;
@@ -244,8 +239,7 @@ TEST(LanguagePopup, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu)
     }
 }
 
-TEST(LanguagePopup, APickOnTheMapLeavesForTheRebuiltMenu)
-{
+TEST(LanguagePopup, APickOnTheMapLeavesForTheRebuiltMenu) {
     MapFixture f;
     f.settle();
     f.tap(f.map->getLanguageButton());
@@ -260,8 +254,7 @@ TEST(LanguagePopup, APickOnTheMapLeavesForTheRebuiltMenu)
     EXPECT_EQ(LanguageID, 41);
 }
 
-TEST(LanguagePopup, MenuBackKeyClosesThePopupAfterItsLockAndThenLocksTwoSeconds)
-{
+TEST(LanguagePopup, MenuBackKeyClosesThePopupAfterItsLockAndThenLocksTwoSeconds) {
     PopupOnMenu f(false);
     f.h.advance(1.5);
     f.h.back();

@@ -69,8 +69,8 @@ TEST_P(RoundFade, HalvesSwapAndHandOverOnTheirFrames) {
     EXPECT_EQ(h.runningScene(), in.get());
     EXPECT_TRUE(engine::EventDispatcher::instance().isEnabled());
     EXPECT_EQ(iris(), nullptr);
-    EXPECT_EQ(h.screensShown(), (std::vector<std::string>{"SplashActivity", "ProbeScreen", "RoundFadeTransition",
-                                                          "ProbeScreen"}));
+    EXPECT_EQ(h.screensShown(),
+              (std::vector<std::string>{"SplashActivity", "ProbeScreen", "RoundFadeTransition", "ProbeScreen"}));
 }
 
 // Touches and keys aimed at either scene are dropped while the fade runs, even after a Touch_Enable; the

@@ -13,9 +13,7 @@ namespace {
 using harness::GameHarness;
 
 struct Switch : testing::Test {
-    void SetUp() override {
-        first = startProbe(h);
-    }
+    void SetUp() override { first = startProbe(h); }
     static bool keyBackPending(engine::Scene* s) {
         return engine::Scheduler::instance().isScheduled(probeOf(s), "EnabledKeyBack");
     }

@@ -145,8 +145,9 @@ TEST_F(TemplateTest, ReportAndPromotionReachTheJavaSide) {
         calls.push_back(c.className + "." + c.method);
     }
     const std::vector<std::string> tail(calls.end() - 3, calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"AnalyticsBridge.sendScreen", "HostActivity.mainScreenFalse",
-                                              "HostActivity.hideMore"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"AnalyticsBridge.sendScreen", "HostActivity.mainScreenFalse",
+                                        "HostActivity.hideMore"}));
 }
 
 // A screen that cannot be built gives no scene, and the switch leaves the running one alone.
