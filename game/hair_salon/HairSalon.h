@@ -194,12 +194,6 @@ public:
     // Tints touched strands with selectedColor, with a puff each.
     void ColorMethod(const engine::Vec2& point);
 
-    // ---- test seam ----
-    // Stands in another factory for the next button's scene (the spa); null restores the built-in one.
-    static void setNextSceneForTest(engine::Scene* (*factory)());
-    // True when the next button has a scene to lead to.
-    static bool hasNextScene();
-
     // ---- members, in the salon's order (busySprite and touchPoint come from BaseScreen) ----
     using BaseScreen::busySprite;
     using BaseScreen::touchPoint;

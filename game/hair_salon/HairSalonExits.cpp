@@ -6,49 +6,26 @@
 #include "game/allclasses/Canvas.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/hair_salon/HairSalonTables.h"
+#include "game/shell/ActivityRoutes.h"
 #include "game/shell/Level_Screen.h"
 #include "game/shell/RoundFadeTransition.h"
 #include "game/shell/SwitchScene.h"
-#if __has_include("game/spa/SpaView.h")
-#include "game/spa/SpaView.h"
-#define HAIR_SALON_HAS_SPA 1
-#endif
 
 using namespace hairsalon;
 
 namespace {
 
-using SceneFactory = engine::Scene* (*)();
-
-#ifdef HAIR_SALON_HAS_SPA
-constexpr SceneFactory kSpaScene = &SpaView::createScene;
-#else
-// The spa is not built yet: the next button stays inert.
-constexpr SceneFactory kSpaScene = nullptr;
-#endif
-
-SceneFactory nextSceneForTest = nullptr;
-
-SceneFactory nextScene() { return nextSceneForTest ? nextSceneForTest : kSpaScene; }
-
 void playOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 }  // namespace
-
-void HairSalon::setNextSceneForTest(engine::Scene* (*factory)()) { nextSceneForTest = factory; }
-
-bool HairSalon::hasNextScene() { return nextScene() != nullptr; }
 
 bool HairSalon::pressExitButton() {
     engine::Sprite* pressed = nullptr;
     if (hits(homeButton) && homeButton->getOpacity() == 255) {
         pressed = homeButton;
     } else if (hits(nextButton) && nextButton->getOpacity() == 255) {
-        if (!hasNextScene()) {
-            // Leaving with the dispatcher off and nowhere to go would freeze the salon.
-            engine::log("Spa View: not open yet");
-            return false;
-        }
+        // Leaving with the dispatcher off and nowhere to go would freeze the salon.
+        if (!requireActivity(Activity::Spa)) return false;
         pressed = nextButton;
     }
     if (!pressed) {
@@ -75,8 +52,8 @@ void HairSalon::replaceScene() {
     }
     if (nextButton->getOpacity() == kPressedOpacity) {
         squeezeExit(nextButton);
-        if (const SceneFactory factory = nextScene()) {
-            switchScene(RoundFadeTransition::create(kNextFade, factory()));
+        if (engine::Scene* next = createActivityScene(Activity::Spa)) {
+            switchScene(RoundFadeTransition::create(kNextFade, next));
         }
     }
 }

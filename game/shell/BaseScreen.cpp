@@ -38,10 +38,12 @@ void BaseScreen::lockDispatcher(float seconds) {
     scheduleOnce([this](float) { Touch_Enable(); }, seconds, "Touch_Enable");
 }
 
-void BaseScreen::EnabledKeyBack() {
+void BaseScreen::startKeyBack() {
     // The layer's own keyboard listener: one per screen, so a second call cannot make a release count twice.
     if (!isKeyboardEnabled()) setKeyboardEnabled(true);
 }
+
+void BaseScreen::EnabledKeyBack() { startKeyBack(); }
 
 void BaseScreen::scheduleKeyBack(float seconds) {
     scheduleOnce([this](float) { EnabledKeyBack(); }, seconds, "EnabledKeyBack");

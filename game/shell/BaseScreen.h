@@ -71,7 +71,11 @@ public:
     void lockDispatcher(float seconds);
 
     // ---- the back key ----
-    // Installs the keyboard listener (once; a second call changes nothing). Before it the back key is ignored.
+    // Turns on the layer's own key handling: one keyboard listener handing every released key to onKeyReleased.
+    // Turning it on while it is on changes nothing.
+    void startKeyBack();
+    // Installs the keyboard listener unless the layer has one already (startKeyBack's), so a release is handled
+    // once. Before it the back key is ignored.
     void EnabledKeyBack();
     // EnabledKeyBack as a one-shot timer after seconds.
     void scheduleKeyBack(float seconds);

@@ -42,10 +42,6 @@ public:
     void setClouds();
     // 1.5 s in: promotion state, more button and the interstitial advert.
     void Start_Vocal();
-    // True when activity n (1..5) can be opened from the map.
-    static bool isActivityBuilt(int32_t n);
-    // Stands in another scene factory for activity n (tests); null gives the built-in exit back.
-    static void setActivitySceneForTest(int32_t n, engine::Scene* (*factory)());
 
     // ---- read by tests ----
     engine::Sprite* getBuilding(int i) const { return buildingSprite[static_cast<std::size_t>(i)]; }

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
+#include "game/shell/ActivityRoutes.h"
 #include "game/shell/LanguageSelection.h"
 #include "game/shell/Level_Screen.h"
 #include "game/shell/MainScreen.h"
@@ -15,64 +16,15 @@
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 
-// The activities' screens, once they exist; each is enabled by naming its createScene in kActivityExits below.
-#if __has_include("game/hair_salon/HairSalon.h")
-#include "game/hair_salon/HairSalon.h"
-#endif
-#if __has_include("game/spa/SpaView.h")
-#include "game/spa/SpaView.h"
-#endif
-#if __has_include("game/makeup/MakeUp.h")
-#include "game/makeup/MakeUp.h"
-#endif
-#if __has_include("game/dressup/DressupNew.h")
-#include "game/dressup/DressupNew.h"
-#endif
-#if __has_include("game/photo/Camera_fnal_main.h")
-#include "game/photo/Camera_fnal_main.h"
-#endif
-
 namespace {
 
 constexpr int kPopupZ = 100;
 constexpr int kSparkleZ = 10;
 
-// Where each activity leads. An activity whose screen is not built yet has no factory: its building and board
-// only log a line when tapped. Enabling one is the one line that names its createScene, e.g.
-// {"Hair Salon View", &HairSalon::createScene}.
-using SceneFactory = engine::Scene* (*)();
-
-struct ActivityExit {
-    const char* logLine;
-    SceneFactory createScene;
-};
-
-const std::array<ActivityExit, 5> kActivityExits = {{
-    {"Hair Salon View", &HairSalon::createScene},
-    {"Spa View", nullptr},
-    {"MakeUp View", nullptr},
-    {"DressUP View", nullptr},
-    {"Photo View", nullptr},
-}};
-
-// Test stand-ins, by activity index.
-std::array<SceneFactory, 5> testScenes{};
-
-// The scene factory of activity index i, or null while the activity is not built.
-SceneFactory factoryFor(std::size_t i) { return testScenes[i] ? testScenes[i] : kActivityExits[i].createScene; }
+// The activity of map building index i (0-based).
+Activity activityAt(std::size_t i) { return static_cast<Activity>(i + 1); }
 
 }  // namespace
-
-bool Level_Screen::isActivityBuilt(int32_t n) {
-    return n >= 1 && n <= static_cast<int32_t>(kActivityExits.size()) &&
-        factoryFor(static_cast<std::size_t>(n - 1)) != nullptr;
-}
-
-void Level_Screen::setActivitySceneForTest(int32_t n, engine::Scene* (*factory)()) {
-    if (n >= 1 && n <= static_cast<int32_t>(testScenes.size())) {
-        testScenes[static_cast<std::size_t>(n - 1)] = factory;
-    }
-}
 
 bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
@@ -88,7 +40,7 @@ bool Level_Screen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
         return true;
     }
     // The first activity whose building or board is hit wins; a building is tested before its own board.
-    for (std::size_t i = 0; i < kActivityExits.size(); ++i) {
+    for (std::size_t i = 0; i < activityRoutes().size(); ++i) {
         const bool buildingHit = hits(buildingSprite[i]);
         if (buildingHit || hits(boardSprite[i])) {
             openActivity(i, buildingHit);
@@ -139,10 +91,7 @@ void Level_Screen::goHome() {
 }
 
 void Level_Screen::openActivity(std::size_t index, bool buildingHit) {
-    if (!factoryFor(index)) {
-        engine::log("%s: not open yet", kActivityExits[index].logLine);
-        return;
-    }
+    if (!requireActivity(activityAt(index))) return;
     busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
     demoClass::OXAPromotion_HideMoreButton();
     engine::Sprite* tapped = buildingHit ? buildingSprite[index] : boardSprite[index];
@@ -161,10 +110,11 @@ void Level_Screen::Nevigate(int32_t n) {
     if (n == kMainMenu) {
         engine::log("MainScreen");
         scene = MainScreen::createScene();
-    } else if (isActivityBuilt(n)) {
-        const std::size_t i = static_cast<std::size_t>(n - 1);
-        engine::log("%s", kActivityExits[i].logLine);
-        scene = factoryFor(i)();
+    } else if (n >= 1 && n <= static_cast<int32_t>(activityRoutes().size()) &&
+               isActivityOpen(static_cast<Activity>(n))) {
+        const auto activity = static_cast<Activity>(n);
+        engine::log("%s", routeOf(activity).logName);
+        scene = createActivityScene(activity);
     } else {
         return;
     }

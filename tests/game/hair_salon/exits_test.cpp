@@ -4,6 +4,7 @@
 
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Layer.h"
+#include "game/shell/ActivityRoutes.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -21,8 +22,8 @@ engine::Scene* fakeSpa() {
 }
 
 struct NextSceneStandIn {
-    NextSceneStandIn() { HairSalon::setNextSceneForTest(&fakeSpa); }
-    ~NextSceneStandIn() { HairSalon::setNextSceneForTest(nullptr); }
+    NextSceneStandIn() { setActivitySceneForTest(Activity::Spa, &fakeSpa); }
+    ~NextSceneStandIn() { setActivitySceneForTest(Activity::Spa, nullptr); }
 };
 
 TEST(HairSalonExits, EachExitClicksWaitsHalfASecondSqueezesAndFadesToItsScene) {
@@ -122,7 +123,7 @@ TEST(HairSalonExits, TheOpeningVoicePlaysOnceOneSecondIn) {
 
 // While the spa is not built the next button stays inert: pressing it would leave input off with nowhere to go.
 TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs) {
-    if (HairSalon::hasNextScene()) GTEST_SKIP() << "the spa is built";
+    if (isActivityOpen(Activity::Spa)) GTEST_SKIP() << "the spa is built";
     SalonFixture f;
     f.settle();
     f.h.tap(onCanvas(f.salon->nextButton));

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/hair_salon/HairSalon.h"
+#include "game/shell/ActivityRoutes.h"
 #include "game/shell/Level_Screen.h"
 #include "game/shell/MainScreen.h"
 #include "game/shell/SplashActivity.h"
@@ -19,14 +19,20 @@ struct ScreenCase {
     engine::Scene* (*createScene)() = nullptr;
 };
 
-// Every screen the game can show today, in the order a player meets them.
+// Every screen the game can show today, in the order a player meets them: the shell's three, then each activity
+// of the route table whose screen is built (a new screen joins by its route).
 inline const std::vector<ScreenCase>& screenCases() {
-    static const std::vector<ScreenCase> cases = {
-        {"Splash", "SplashActivity", &SplashActivity::createScene},
-        {"MainMenu", "MainScreen", &MainScreen::createScene},
-        {"ActivityMap", "Level_Screen", &Level_Screen::createScene},
-        {"HairSalon", "HairSalon", &HairSalon::createScene},
-    };
+    static const std::vector<ScreenCase> cases = [] {
+        std::vector<ScreenCase> out = {
+            {"Splash", "SplashActivity", &SplashActivity::createScene},
+            {"MainMenu", "MainScreen", &MainScreen::createScene},
+            {"ActivityMap", "Level_Screen", &Level_Screen::createScene},
+        };
+        for (const ActivityRoute& route : activityRoutes()) {
+            if (route.createScene) out.push_back({route.screenClass, route.screenClass, route.createScene});
+        }
+        return out;
+    }();
     return cases;
 }
 

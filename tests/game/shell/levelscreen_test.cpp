@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "game/shell/ActivityRoutes.h"
 #include "game/state/AppFlags.h"
 #include "levelscreen_fixture.h"
 
@@ -33,12 +34,12 @@ engine::Scene* fakeActivityScene() {
 struct FakeActivities {
     FakeActivities() {
         for (int n = 1; n <= 5; ++n) {
-            Level_Screen::setActivitySceneForTest(n, &fakeActivityScene);
+            setActivitySceneForTest(static_cast<Activity>(n), &fakeActivityScene);
         }
     }
     ~FakeActivities() {
         for (int n = 1; n <= 5; ++n) {
-            Level_Screen::setActivitySceneForTest(n, nullptr);
+            setActivitySceneForTest(static_cast<Activity>(n), nullptr);
         }
     }
 };
