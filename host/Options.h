@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+// The host's command line.
+struct Options {
+    bool headless = false;
+    std::string tape, shots, trace, writable, deviceLanguage;
+    long frames = -1;
+    long seed = -1;
+};
+
+// Prints the options to `to`.
+void usage(std::FILE* to);
+// Reads argv into o; false (with the usage on stderr) on an unknown option or a bad value. --help exits.
+bool parseOptions(int argc, char** argv, Options& o);

@@ -1,0 +1,44 @@
+#pragma once
+#include <SDL.h>
+
+namespace engine {
+class GLRenderer;
+}
+
+// The desktop window, its GL context, and the mouse, keys and window events it turns into the game's input.
+class Window {
+public:
+    // Opens a portrait window with a GL ES 2 context; false (one log line) when there is no display or context.
+    bool open();
+    // Drawable size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Queues what happened since the last call as touches, back keys and lifecycle calls; keeps the renderer's
+    // drawable size in step with the window. False once the window was closed.
+    bool pollEvents(engine::GLRenderer* renderer);
+    // Shows the drawn frame.
+    void swap();
+
+private:
+    void onWindowEvent(const SDL_WindowEvent& ev, engine::GLRenderer* renderer);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    int width_ = 0, height_ = 0;
+    // The mouse's left button is down (it is the one finger).
+    bool fingerDown_ = false;
+    // The window is minimised (the app is in the background).
+    bool minimised_ = false;
+};
+
+// Fixed steps of 1/60 s against the wall clock, catching up at most a few steps per shown frame.
+class FramePacer {
+public:
+    FramePacer();
+    // True when a step is due (and counts it); otherwise waits a moment and returns false.
+    bool stepDue();
+
+private:
+    Uint64 last_ = 0;
+    double owed_ = 0;
+};
