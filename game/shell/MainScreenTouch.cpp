@@ -1,12 +1,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/render/TextureCache.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/allclasses/CaptureToFile.h"
 #include "game/allclasses/ParticleSetup.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/LanguageSelection.h"
@@ -110,24 +107,12 @@ void MainScreen::shareCapture() {
     holdBusy(3.5f);
     buttonTapEffect(shareButton, true);
 
-    engine::TextureCache::getInstance().removeAllTextures();
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    engine::RenderTexture* capture =
-        engine::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    if (!capture) {
-        engine::log("share: no render texture, nothing to share");
-        return;
-    }
-    capture->setPosition(engine::Vec2(win.width / 2, win.height / 2));
     hideOnShare();
-    capture->begin();
-    capture->visitNode(this);
-    capture->end();
+    const bool written = captureToFile(this, kShareFile, false);
     showOnShare();
-    const std::string path = engine::FileUtils::getInstance().getWritablePath() + kShareFile;
     // An unwritten capture would hand the share sheet an older picture, or none.
-    if (!capture->saveToFile(path, engine::RenderTexture::ImageFormat::PNG, false)) {
-        engine::log("share: cannot write %s, share sheet not opened", path.c_str());
+    if (!written) {
+        engine::log("share: nothing written, share sheet not opened");
         return;
     }
     demoClass::Open_Share_Sheet();
