@@ -1,0 +1,80 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+class SpriteWithHue;
+
+// The girl from head to toe as nineteen stacked layers, drawn from MakeoverLook. Dress-up builds it and changes
+// it; the photo booth builds the same figure and only shows it.
+struct FullBodyFigure {
+    // The plain layers: skin tone, the fixed face parts and the make-up choices.
+    engine::Sprite* bodySprite = nullptr;
+    engine::Sprite* shadowSprite = nullptr;
+    engine::Sprite* whiteSprite = nullptr;
+    engine::Sprite* lipsSprite = nullptr;
+    engine::Sprite* browSprite = nullptr;
+    engine::Sprite* linerSprite = nullptr;
+    engine::Sprite* blushSprite = nullptr;
+    engine::Sprite* lashSprite = nullptr;
+    engine::Sprite* eyeShadowSprite = nullptr;
+    engine::Sprite* eyeBallSprite = nullptr;
+    // The nine tintable layers.
+    SpriteWithHue* hairSprite = nullptr;
+    SpriteWithHue* dressSprite = nullptr;
+    SpriteWithHue* maskSprite = nullptr;
+    SpriteWithHue* handObjSprite = nullptr;
+    SpriteWithHue* braceletSprite = nullptr;
+    SpriteWithHue* wingsSprite = nullptr;
+    SpriteWithHue* shoesSprite = nullptr;
+    SpriteWithHue* earringSprite = nullptr;
+    SpriteWithHue* necklaceSprite = nullptr;
+};
+
+// One layer of the figure. Exactly one of plain and tinted names the member that keeps it.
+struct FigureLayerRow {
+    // A fixed file name, or a pattern whose "%d" takes the item number.
+    const char* picture;
+    // The MakeoverLook item number put into the pattern; null for a fixed picture.
+    const int32_t* item;
+    // The MakeoverLook hue that tints the layer; null for plain layers.
+    const float* hue;
+    engine::Sprite* FullBodyFigure::*plain;
+    SpriteWithHue* FullBodyFigure::*tinted;
+    // Design units.
+    engine::Vec2 position;
+    // Added to x after the canvas scale: the eye liner is built far off the canvas and never seen.
+    float offCanvasShift;
+    int z;
+};
+
+inline constexpr std::size_t kFigureLayerCount = 19;
+// The nineteen layers in the order they are added; drawing goes by z, then by that order.
+extern const std::array<FigureLayerRow, kFigureLayerCount> FigureLayerTable;
+
+// Where the two screens' figures differ.
+struct FigureVariant {
+    // Opacity of the floor shadow.
+    uint8_t shadowOpacity;
+    // Design units the eye white stands above its row's place.
+    float eyeWhiteRise;
+};
+// Dress-up's figure: the shadow at 180 of 255, the eye white where the table puts it.
+inline constexpr FigureVariant kDressupFigure{180, 0.0f};
+
+// The picture a row shows for the current MakeoverLook.
+std::string figurePicture(const FigureLayerRow& row);
+// A pattern with an item number put in ("DressShoesUse%d.png", 3 -> "DressShoesUse3.png").
+std::string numberedPicture(const char* pattern, int32_t number);
+
+// Builds the nineteen layers into figureLayer (a plain layer at the screen layer's origin), keeping each in its
+// member of figure: pictures from the item numbers, canvas scale, the row's place and z, and a tint wherever the
+// stored hue is not 0. False (logged) when a picture cannot be made; the layers made so far stay.
+bool buildFullBodyFigure(engine::Node* figureLayer, FullBodyFigure& figure, const FigureVariant& variant);
