@@ -13,3 +13,5 @@ float POSY() {
 }
 
 float canvasMeanScale() { return (POSX() + POSY()) / 2.0f; }
+
+engine::Vec2 designToWindow(const engine::Vec2& design) { return {design.x * POSX(), design.y * POSY()}; }

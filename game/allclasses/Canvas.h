@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Geometry.h"
 
 // Design-to-window factors of the 768 x 1024 canvas, worked out from the window size at each call (1.0 each on the
 // exact-fit canvas).
@@ -9,3 +10,5 @@ float POSX();
 float POSY();
 // The mean of POSX and POSY, used for uniform scales.
 float canvasMeanScale();
+// A design position on this window: x times POSX, y times POSY.
+engine::Vec2 designToWindow(const engine::Vec2& design);

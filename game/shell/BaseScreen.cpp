@@ -73,8 +73,10 @@ engine::Vec2 BaseScreen::storeTouchPoint(const engine::Touch* touch) {
     return touchPoint;
 }
 
-bool BaseScreen::hits(const engine::Node* node) const {
-    return node && node->getBoundingBox().containsPoint(touchPoint);
+bool BaseScreen::hits(const engine::Node* node) const { return hitsAt(node, touchPoint); }
+
+bool BaseScreen::hitsAt(const engine::Node* node, const engine::Vec2& point) {
+    return node && node->getBoundingBox().containsPoint(point);
 }
 
 bool BaseScreen::isBusy() const { return busySprite && busySprite->getNumberOfRunningActions() != 0; }

@@ -89,6 +89,8 @@ public:
     engine::Vec2 storeTouchPoint(const engine::Touch* touch);
     // True when touchPoint lies in the node's bounding box (a node scaled to 0 is never hit).
     bool hits(const engine::Node* node) const;
+    // True when the point, in the node's parent's space, lies in the node's bounding box (edges included).
+    static bool hitsAt(const engine::Node* node, const engine::Vec2& point);
 
     // ---- the busy lock ----
     // True while busySprite runs at least one action.

@@ -1,0 +1,118 @@
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/ControlSlider.h"
+#include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
+#include "game/allclasses/HintAnimation.h"
+#include "game/allclasses/MyEffect.h"
+#include "game/allclasses/ParticleSetup.h"
+#include "game/makeup/MakeUp.h"
+#include "game/makeup/MakeUpTables.h"
+#include "game/state/MakeoverLook.h"
+
+using namespace makeup;
+
+namespace {
+
+// The face layer's picture for item n.
+void showItemPicture(engine::Sprite* sprite, const FaceLayerRow& layer, int32_t n) {
+    char name[64];
+    std::snprintf(name, sizeof name, layer.picture, static_cast<int>(n));
+    sprite->setTexture(name);
+}
+
+}  // namespace
+
+void MakeUp::tapItem(int32_t category, int32_t n) {
+    const CategoryRow& row = categoryRow(category);
+    const std::size_t k = static_cast<std::size_t>(category - 1);
+    if (row.parksSlider) {
+        park(slider1);
+    }
+    if (categoryUsed[k] == 0) {
+        categoryUsed[k] = 1;
+    }
+    MyEffect::ShakingJelly(panelThumbs[k][static_cast<std::size_t>(n - 1)], kJellyStep, kJellyDelay);
+    lockDispatcher(kItemLock);
+    if (n == *row.field) {
+        takeOff(category, n);
+    } else {
+        putOn(category, n);
+    }
+}
+
+void MakeUp::takeOff(int32_t category, int32_t n) {
+    const CategoryRow& row = categoryRow(category);
+    if (row.offZeroesSlider) {
+        slider1->setValue(0.0f);
+    }
+    engine::AudioEngine::getInstance().playEffect(kTapSound, false, 1.0f, 0.0f, 1.0f);
+    engine::Sprite* sprite = faceLayerSprite(row.layer);
+    if (row.offPictureZero) {
+        showItemPicture(sprite, FaceLayerTable[row.layer], 0);
+    }
+    if (row.offHides) {
+        sprite->setVisible(false);
+    }
+    *row.field = 0;
+    // Its jelly has not started yet and never shows.
+    unmarkThumb(category, n);
+}
+
+void MakeUp::putOn(int32_t category, int32_t n) {
+    const CategoryRow& row = categoryRow(category);
+    engine::Sprite* sprite = faceLayerSprite(row.layer);
+    if (row.bringsSlider) {
+        sliderIndication();
+        showSlider();
+    }
+    const bool zeroSlider = row.sliderOnPutOn == SliderOnPutOn::kZero ||
+                            (row.sliderOnPutOn == SliderOnPutOn::kZeroWhenTinted && row.hue && *row.hue != 0.0f);
+    if (zeroSlider) {
+        slider1->setValue(0.0f);
+    }
+    if (row.show == ShowOnPutOn::kAtOnce) {
+        sprite->setVisible(true);
+    } else if (row.show == ShowOnPutOn::kWithBurst) {
+        sprite->runAction(engine::Sequence::create(engine::DelayTime::create(kBurstDelay), engine::Show::create()));
+    }
+    showItemPicture(sprite, FaceLayerTable[row.layer], n);
+    const engine::Vec2 burst = sprite->getPosition() + engine::Vec2(0.0f, row.burstLift * POSY());
+    PartObj5->ResetParticle(false, burst, kBurstDelay);
+    if ((n - 1) % row.complimentEvery == 0) {
+        scheduleOnce([this](float) { PlayVocal(); }, kComplimentDelay, "PlayVocal");
+    }
+    if (*row.field != 0) {
+        unmarkThumb(category, *row.field);
+    }
+    *row.field = n;
+    if (row.field == &EyeBallFlag) {
+        engine::log("eyaball Flag == %d", n);
+    }
+    HintObj5->setRotateEffect(panelThumbs[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(n - 1)],
+                              0);
+}
+
+bool MakeUp::onShownPage(int32_t category, int32_t j) const {
+    const std::size_t k = static_cast<std::size_t>(category - 1);
+    return j >= pageEnd[k] - perPage[k] && j < pageEnd[k];
+}
+
+void MakeUp::unmarkThumb(int32_t category, int32_t n) {
+    const std::size_t k = static_cast<std::size_t>(category - 1);
+    const std::size_t j = static_cast<std::size_t>(n - 1);
+    if (n < 1 || n > itemCount[k]) {
+        return;
+    }
+    engine::Sprite* thumb = panelThumbs[k][j];
+    HintObj5->stopRotateEffect(thumb, 0);
+    // Stopping may cut a jelly or a page slide short: the thumbnail goes back to its page's scale.
+    if (onShownPage(category, static_cast<int32_t>(j))) {
+        thumb->setScale(POSX(), POSY());
+    } else {
+        thumb->setScale(0.0f);
+    }
+}

@@ -1,0 +1,70 @@
+#include "game/makeup/MakeUpTables.h"
+
+#include "game/makeup/MakeUp.h"
+#include "game/state/MakeoverLook.h"
+
+namespace makeup {
+
+// Insertion order is drawing order at equal z: the eye white and eyeball under the face, the hair over the
+// necklace, the earrings over everything.
+const std::array<FaceLayerRow, kFaceLayerCount> FaceLayerTable = {{
+    {"HairSapWhite.png", nullptr, nullptr, &MakeUp::whiteSprite, nullptr, {386.0f, 561.92f}, 0},
+    {"MUpBallUse%d.png", &EyeBallFlag, nullptr, &MakeUp::eyeBallSprite, nullptr, {388.99f, 558.92f}, 0},
+    {"HairSpaCharacter_%d.png", &SkinFlag, nullptr, &MakeUp::faceSprite, nullptr, {387.99f, 474.06f}, 0},
+    {"MUpBlusUse%d.png", &BlushFlag, nullptr, &MakeUp::blushSprite, nullptr, {386.0f, 482.0f}, 0},
+    {"MkLipsUse%d.png", &LipFlag, nullptr, &MakeUp::lipsSprite, nullptr, {383.0f, 435.13f}, 0},
+    {"MkShadow%d.png", &EyeShadowFlag, nullptr, &MakeUp::eyeShadowSprite, nullptr, {386.0f, 569.9f}, 0},
+    {"SV_Char1Part5.png", nullptr, nullptr, &MakeUp::part5Sprite, nullptr, {386.0f, 558.42f}, 0},
+    {"MUpLashUse%d.png", &EyeLashFlag, nullptr, &MakeUp::lashSprite, nullptr, {386.0f, 568.91f}, 0},
+    {"MUpBrowUse.png", nullptr, nullptr, &MakeUp::browSprite, nullptr, {387.99f, 608.84f}, 0},
+    {"MkNecklesUse%d.png", &NecklessFlag, &NecklessFlagColor, nullptr, &MakeUp::necklaceSprite, {388.99f, 145.6f}, 0},
+    {"MkHairUse%d.png", &HairFlag, &HairFlagcolor, nullptr, &MakeUp::hairSprite, {382.0f, 384.19f}, 0},
+    {"MUpEaringUse%d.png", &EaringFlag, &EaringFlagColor, nullptr, &MakeUp::earringSprite, {387.99f, 397.19f}, 1},
+}};
+
+using enum SliderOnOpen;
+using enum SliderOnPutOn;
+using enum ShowOnPutOn;
+
+// Eye lenses, lips, eye shadow, blush and lashes set the slider's value to 0 on put-on and take-off like the
+// tintable three; with their category open that tints nothing.
+const std::array<CategoryRow, kCategoryCount> kCategories = {{
+    // skin tone
+    {{384.0f, 96.0f}, {0.0f, 5.0f}, 7, 4, 135, {713.0f, 751.0f}, 90, "Skin_Tone_Color_Chenge_%d.png",
+     "choose your favourite skin tone.mp3", kSkin, &SkinFlag, nullptr, kNever, true, kLeave, false, kAsIs, 0.0f, 3,
+     false, true, false},
+    // hair
+    {{260.0f, 110.0f}, {-5.0f, 0.0f}, 10, 2, 250, {713.0f, 650.0f}, 90, "MkEyeHairThum%d.png",
+     "CHOOSE A NICE HAIR STYLE.mp3", kHair, &HairFlag, &HairFlagcolor, kAlways, false, kZeroWhenTinted, false, kAsIs,
+     350.0f, 3, true, true, false},
+    // eye lenses
+    {{510.0f, 110.0f}, {-15.0f, -5.0f}, 10, 4, 135, {713.0f, 751.0f}, 100, "MUpBallThumb%d.png",
+     "select the eye lenses.mp3", kEyeBall, &EyeBallFlag, nullptr, kNever, true, kZero, false, kAsIs, 0.0f, 3, true,
+     true, false},
+    // lips
+    {{270.0f, 129.0f}, {0.0f, -5.0f}, 9, 3, 170, {715.0f, 725.0f}, 100, "MkLipsthumb%d.png",
+     "pick a nice lip stick shade.mp3", kLips, &LipFlag, nullptr, kNever, true, kZero, false, kAsIs, 0.0f, 3, true,
+     true, false},
+    // eye shadow
+    {{500.0f, 110.0f}, {0.0f, -5.0f}, 15, 3, 155, {720.0f, 701.0f}, 100, "MkShadowThumb%d.png",
+     "select a beautiful eye shadow.mp3", kEyeShadow, &EyeShadowFlag, nullptr, kNever, true, kZero, false, kWithBurst,
+     0.0f, 1, true, false, true},
+    // blush
+    {{270.0f, 110.0f}, {0.0f, -5.0f}, 10, 3, 155, {720.0f, 701.0f}, 100, "MUpBlusThumb%d.png",
+     "select a nice shade of blusher.mp3", kBlush, &BlushFlag, nullptr, kNever, true, kZero, false, kAtOnce, 0.0f, 1,
+     true, true, true},
+    // eye lashes
+    {{500.0f, 127.0f}, {0.0f, -5.0f}, 11, 4, 130, {715.0f, 751.0f}, 100, "MkEyeLashThum%d.png",
+     "pick the eye lashes.mp3", kLashes, &EyeLashFlag, nullptr, kNever, true, kZero, false, kAsIs, 0.0f, 3, true,
+     true, false},
+    // earrings
+    {{270.0f, 125.0f}, {0.0f, 0.0f}, 15, 3, 190, {715.0f, 730.0f}, 100, "MUpEaringThumb%d.png",
+     "SELECT THE EAR RINGS .mp3", kEarrings, &EaringFlag, &EaringFlagColor, kWhenWorn, true, kZero, true, kAtOnce,
+     0.0f, 1, true, true, true},
+    // necklace
+    {{500.0f, 132.0f}, {0.0f, 0.0f}, 12, 3, 170, {715.0f, 721.0f}, 100, "MkNecklesThumb%d.png",
+     "select beautiful neckless.mp3", kNecklace, &NecklessFlag, &NecklessFlagColor, kWhenWorn, true, kZero, true,
+     kAtOnce, 0.0f, 3, true, false, true},
+}};
+
+}  // namespace makeup

@@ -1,0 +1,242 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+class MakeUp;
+class SpriteWithHue;
+
+// The make-up table's data: every picture, sound, position, z order and delay of the scene, the face's layers and
+// one row per make-up category. Positions are design units of the 768 x 1024 canvas.
+namespace makeup {
+
+// ---- counts ----
+inline constexpr std::size_t kCategoryCount = 9;
+inline constexpr std::size_t kFaceLayerCount = 12;
+// Room of the bar, panel and touch-point arrays.
+inline constexpr std::size_t kSlots = 100;
+
+// ---- z orders on the scene layer ----
+inline constexpr int kHintZ = 0;
+inline constexpr int kBackgroundZ = 0;
+inline constexpr int kFaceLayerZ = 50;
+inline constexpr int kSliderZ = 90;
+inline constexpr int kBarZ = 90;
+inline constexpr int kHandHintZ = 100;
+inline constexpr int kTopRowZ = 100;
+inline constexpr int kPinchZ = 100;
+inline constexpr int kHideToggleZ = 120;
+inline constexpr int kParticlesZ = 1000;
+// On a panel layer.
+inline constexpr int kSidePanelZ = 1;
+inline constexpr int kPanelArrowZ = 2;
+inline constexpr int kPanelThumbZ = 1;
+// A bar picture's shadow, behind the picture.
+inline constexpr int kBarShadowZ = -1;
+
+// ---- timers ----
+inline constexpr float kOpeningVoiceDelay = 1.0f;
+inline constexpr float kEntryLock = 3.05f;
+inline constexpr float kBackKeyDelay = 3.0f;
+inline constexpr float kExitFade = 1.0f;
+inline constexpr float kPageLock = 0.5f;
+inline constexpr float kSwitchLock = 1.5f;
+inline constexpr float kItemLock = 0.5f;
+inline constexpr float kBurstDelay = 0.3f;
+inline constexpr float kComplimentDelay = 1.0f;
+// Jelly of tapped thumbnails, arrows and bar pictures: 0.1 s wait, five 0.1 s steps.
+inline constexpr float kJellyStep = 0.1f;
+inline constexpr float kJellyDelay = 0.1f;
+
+// ---- the scene layer, tall layout ----
+inline constexpr float kTallOffset = 120.0f;
+inline constexpr float kTallLayerScale = 0.8f;
+inline constexpr float kTallBackgroundScale = 1.25f;
+// The face sits this much lower than the tall offset alone.
+inline constexpr float kFaceExtraDrop = 10.0f;
+
+// ---- pictures and sounds of the scene ----
+inline constexpr const char* kBackgroundPicture = "MakeUpBack.png";
+inline const engine::Vec2 kBackgroundPosition{384.0f, 512.0f};
+inline constexpr const char* kOpeningVoice = "i need some good makeup for the  party can you help me.mp3";
+inline constexpr const char* kButtonSound = "Other button.mp3";
+inline constexpr const char* kTapSound = "tap button.mp3";
+inline constexpr const char* kSwitchSound = "Tool Entry & Exit 4.mp3";
+
+// ---- the top row and the hide toggle (y: top buttons + yOffset, toggle - yOffset) ----
+inline constexpr const char* kHomePicture = "Setting_2_11.png";
+inline constexpr const char* kNextPicture = "Setting_next.png";
+inline constexpr const char* kHidePanelPicture = "HidePnlBtn.png";
+inline constexpr const char* kShowPanelPicture = "ShowPnlBtn.png";
+inline const engine::Vec2 kHomePosition{60.0f, 976.0f};
+inline const engine::Vec2 kNextPosition{708.0f, 976.0f};
+inline const engine::Vec2 kHideTogglePosition{61.0f, 250.0f};
+// The button pulse: 0.2 s to 0.9 of the mean scale and back.
+inline constexpr float kPulseSeconds = 0.2f;
+inline constexpr float kPulseScale = 0.9f;
+// The toggle's own busy time after its pulse.
+inline constexpr float kToggleRestSeconds = 2.0f;
+// The next button after the celebration: 0.4 s to 0.9 of its scale and back, for ever.
+inline constexpr float kCelebrationPulseSeconds = 0.4f;
+
+// ---- pinch indication (never shown) ----
+inline constexpr const char* kPinchPattern = "PinchBtn_%d.png";
+inline const engine::Vec2 kPinchStart{692.0f, 547.0f};
+inline const std::array<engine::Vec2, 3> kPinchPositions = {{{489.0f, 981.0f}, {554.0f, 981.0f}, {620.0f, 981.0f}}};
+
+// ---- the hue slider and its hint hand ----
+inline constexpr const char* kSliderTrackPicture = "hue_slider.png";
+inline constexpr const char* kSliderThumbPicture = "hue_slider_scroll_btn_sel.png";
+inline const engine::Vec2 kSliderAnchor{0.5f, 1.0f};
+inline constexpr float kSliderMinimum = 0.0f;
+inline constexpr float kSliderMaximum = 6.8f;
+inline constexpr float kSliderStartValue = 0.2f;
+inline constexpr float kSliderMinimumAllowed = 0.2f;
+inline constexpr float kSliderMaximumAllowed = 6.5f;
+inline constexpr float kSliderRotation = 90.0f;
+inline const engine::Vec2 kSliderShown{100.0f, 560.0f};
+inline constexpr const char* kHandHintPicture = "Common_Indication_Hand.png";
+inline const engine::Vec2 kHandHintRest{127.0f, 742.0f};
+inline const engine::Vec2 kHandHintFar{127.0f, 304.0f};
+inline constexpr float kHandHintLeg = 1.5f;
+inline constexpr uint32_t kHandHintSweeps = 2;
+// The hand's tag once its hint has started in this visit.
+inline constexpr int kHintStartedTag = 10;
+
+// ---- the eyes ----
+// How far the eyes follow the finger: this fraction of its distance from their rest point.
+inline constexpr float kEyeFollow = 0.0085f;
+inline constexpr float kGlanceDistance = 5.0f;
+inline constexpr float kGlanceMove = 0.5f;
+inline constexpr float kGlanceHold = 3.0f;
+
+// ---- the celebration and the compliments ----
+inline constexpr const char* kThanksVoice = "WOW I LOOK SO BEAUTIFUL THANK YOU FOR THE HELP .mp3";
+inline const engine::Vec2 kCelebrationPoint{384.0f, 512.0f};
+inline constexpr std::array<const char*, 6> kCompliments = {
+    "AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3", "PERFECT.mp3", "WONDERFUL .mp3", "WOW .mp3",
+};
+// The flying picture's child tag and z.
+inline constexpr int kFlyingTag = 123;
+inline constexpr int kFlyingZ = 10;
+
+// ---- the category bar ----
+inline constexpr const char* kBarStripPicture = "DownPenal.png";
+inline constexpr const char* kBarNextPicture = "nextBtn.png";
+inline constexpr const char* kBarPrevPicture = "PrevBtn.png";
+inline constexpr const char* kBarThumbPattern = "DownPnlThum%d.png";
+inline constexpr const char* kBarShadowPicture = "tool_Shadow.png";
+inline const engine::Vec2 kBarStripPosition{384.0f, 100.0f};
+inline const engine::Vec2 kBarNextPosition{708.0f, 93.0f};
+inline const engine::Vec2 kBarPrevPosition{60.0f, 93.0f};
+// A shadow stands at half its picture's width plus dx, and this y plus dy.
+inline constexpr float kBarShadowY = 30.0f;
+inline constexpr int32_t kLastBarPage = 4;
+
+// ---- the item panels ----
+inline constexpr const char* kSidePanelPicture = "Side_Panel.png";
+inline constexpr const char* kDownArrowPicture = "RightDown.png";
+inline constexpr const char* kUpArrowPicture = "RightUp.png";
+inline const engine::Vec2 kSidePanelPosition{692.0f, 547.0f};
+inline const engine::Vec2 kDownArrowPosition{715.0f, 217.0f};
+inline const engine::Vec2 kUpArrowPosition{712.0f, 867.0f};
+// Closed panels wait this far right of their open place.
+inline constexpr float kPanelParkingShift = 500.0f;
+inline constexpr float kPanelSlideOut = 0.3f;
+inline constexpr float kPanelSlideIn = 0.5f;
+// Shrinking and growing paged entries.
+inline constexpr float kShrinkSeconds = 0.2f;
+inline constexpr float kGrowSeconds = 0.5f;
+
+// ---- arrows ----
+inline constexpr uint8_t kArrowActive = 255;
+inline constexpr uint8_t kArrowInactive = 150;
+
+// ---- the face ----
+// A face layer: its picture (a pattern takes the item number), the look it shows, and the member that keeps it.
+struct FaceLayerRow {
+    // File name, or a "%d" pattern when item is set.
+    const char* picture;
+    // The look's item number put into the pattern; null for a fixed picture.
+    int32_t* item;
+    // The look's hue that tints the layer; null for plain layers.
+    float* hue;
+    // The member of a plain layer, or of a hue layer; exactly one is set.
+    engine::Sprite* MakeUp::* plain;
+    SpriteWithHue* MakeUp::* tinted;
+    // Position in the face layer.
+    engine::Vec2 position;
+    int z;
+};
+extern const std::array<FaceLayerRow, kFaceLayerCount> FaceLayerTable;
+// Rows of FaceLayerTable a category row points at.
+enum FaceLayer : std::size_t {
+    kEyeWhite = 0,
+    kEyeBall,
+    kSkin,
+    kBlush,
+    kLips,
+    kEyeShadow,
+    kEyeHeight,
+    kLashes,
+    kBrows,
+    kNecklace,
+    kHair,
+    kEarrings,
+};
+
+// ---- the nine categories ----
+// What a put-on does to the slider's value before the picture changes.
+enum class SliderOnPutOn { kLeave, kZero, kZeroWhenTinted };
+// When the slider comes on screen as the category opens.
+enum class SliderOnOpen { kNever, kAlways, kWhenWorn };
+// When the face layer becomes visible on a put-on.
+enum class ShowOnPutOn { kAsIs, kAtOnce, kWithBurst };
+
+struct CategoryRow {
+    // ---- the bar ----
+    engine::Vec2 barPosition;
+    // Shadow offset from (half the picture's width, kBarShadowY).
+    engine::Vec2 shadowNudge;
+    // ---- the panel ----
+    int32_t items;
+    int32_t perPage;
+    int32_t spacing;
+    engine::Vec2 firstThumb;
+    int panelZ;
+    const char* thumbPattern;
+    // The voice prompt when the category opens.
+    const char* voice;
+    // ---- the face and the look ----
+    FaceLayer layer;
+    int32_t* field;
+    // The hue the slider drives while the category is open; null for untinted categories.
+    float* hue;
+    SliderOnOpen sliderOnOpen;
+    // ---- put on ----
+    // The slider is parked first (every category but hair).
+    bool parksSlider;
+    SliderOnPutOn sliderOnPutOn;
+    // The slider comes on screen with its hint (earrings, necklace).
+    bool bringsSlider;
+    ShowOnPutOn show;
+    // Burst point: the layer's position plus this (design units, y times POSY).
+    float burstLift;
+    // A compliment follows items 1, 1 + every, 1 + 2 every, ...
+    int32_t complimentEvery;
+    // ---- take off ----
+    bool offZeroesSlider;
+    bool offPictureZero;
+    bool offHides;
+};
+extern const std::array<CategoryRow, kCategoryCount> kCategories;
+
+// The row of category c (1..9).
+inline const CategoryRow& categoryRow(int32_t c) { return kCategories[static_cast<std::size_t>(c - 1)]; }
+
+}  // namespace makeup
