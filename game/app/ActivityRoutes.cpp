@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/hair_salon/HairSalon.h"
+#include "game/makeup/MakeUp.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 const std::array<ActivityRoute, 5> kRoutes = {{
     {Activity::HairSalon, "Hair Salon View", "HairSalon", &HairSalon::createScene},
     {Activity::Spa, "Spa View", "SpaView", nullptr},
-    {Activity::MakeUp, "MakeUp View", "MakeUp", nullptr},
+    {Activity::MakeUp, "MakeUp View", "MakeUp", &MakeUp::createScene},
     {Activity::DressUp, "DressUP View", "DressupNew", nullptr},
     {Activity::Photo, "Photo View", "Camera_fnal_main", nullptr},
 }};

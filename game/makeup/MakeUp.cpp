@@ -94,8 +94,8 @@ void MakeUp::addTopRowAndToggle() {
     homeButton->setScale(canvasMeanScale());
     nextButton = createSprite(this, kNextPicture, designToWindow(kNextPosition + engine::Vec2(0, yOffset)), kTopRowZ);
     nextButton->setScale(canvasMeanScale());
-    hidePanelButton =
-        createSprite(this, kHidePanelPicture, designToWindow(kHideTogglePosition - engine::Vec2(0, yOffset)), kHideToggleZ);
+    hidePanelButton = createSprite(this, kHidePanelPicture,
+                                   designToWindow(kHideTogglePosition - engine::Vec2(0, yOffset)), kHideToggleZ);
 }
 
 void MakeUp::addTouchAndKeys() {

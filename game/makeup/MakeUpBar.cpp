@@ -12,7 +12,7 @@ using namespace makeup;
 void MakeUp::CreateBottomPannel() {
     BottomCounter = 1;
     for (std::size_t i = 0; i < kCategoryCount; ++i) {
-        const engine::Vec2 design = kCategories[i].barPosition;
+        const engine::Vec2 design = kCategories[i].bar.position;
         barThumbPositions[i] = engine::Vec2(design.x * POSX(), design.y * POSY() - yOffset);
     }
     bottomBarLayer = engine::Layer::create();
@@ -30,7 +30,7 @@ void MakeUp::CreateBottomPannel() {
         engine::Sprite* shadow = createSprite(thumb, kBarShadowPicture, engine::Vec2(), kBarShadowZ);
         barThumbShadows[i] = shadow;
         shadow->setScale(1.0f);
-        const engine::Vec2 nudge = kCategories[i].shadowNudge;
+        const engine::Vec2 nudge = kCategories[i].bar.shadowNudge;
         shadow->setPosition(thumb->getContentSize().width / 2 + nudge.x, kBarShadowY + nudge.y);
         shadow->setRotation(0.0f);
         prevBtn->setOpacity(kArrowInactive);

@@ -29,7 +29,7 @@ void showItemPicture(engine::Sprite* sprite, const FaceLayerRow& layer, int32_t 
 void MakeUp::tapItem(int32_t category, int32_t n) {
     const CategoryRow& row = categoryRow(category);
     const std::size_t k = static_cast<std::size_t>(category - 1);
-    if (row.parksSlider) {
+    if (row.slider.parksOnTap) {
         park(slider1);
     }
     if (categoryUsed[k] == 0) {
@@ -46,15 +46,15 @@ void MakeUp::tapItem(int32_t category, int32_t n) {
 
 void MakeUp::takeOff(int32_t category, int32_t n) {
     const CategoryRow& row = categoryRow(category);
-    if (row.offZeroesSlider) {
+    if (row.slider.zeroesOnTakeOff) {
         slider1->setValue(0.0f);
     }
     engine::AudioEngine::getInstance().playEffect(kTapSound, false, 1.0f, 0.0f, 1.0f);
     engine::Sprite* sprite = faceLayerSprite(row.layer);
-    if (row.offPictureZero) {
+    if (row.wear.offPictureZero) {
         showItemPicture(sprite, FaceLayerTable[row.layer], 0);
     }
-    if (row.offHides) {
+    if (row.wear.offHides) {
         sprite->setVisible(false);
     }
     *row.field = 0;
@@ -65,24 +65,24 @@ void MakeUp::takeOff(int32_t category, int32_t n) {
 void MakeUp::putOn(int32_t category, int32_t n) {
     const CategoryRow& row = categoryRow(category);
     engine::Sprite* sprite = faceLayerSprite(row.layer);
-    if (row.bringsSlider) {
+    if (row.slider.bringsOnPutOn) {
         sliderIndication();
         showSlider();
     }
-    const bool zeroSlider = row.sliderOnPutOn == SliderOnPutOn::kZero ||
-                            (row.sliderOnPutOn == SliderOnPutOn::kZeroWhenTinted && row.hue && *row.hue != 0.0f);
+    const bool zeroSlider = row.slider.onPutOn == SliderOnPutOn::kZero ||
+        (row.slider.onPutOn == SliderOnPutOn::kZeroWhenTinted && row.hue && *row.hue != 0.0f);
     if (zeroSlider) {
         slider1->setValue(0.0f);
     }
-    if (row.show == ShowOnPutOn::kAtOnce) {
+    if (row.wear.show == ShowOnPutOn::kAtOnce) {
         sprite->setVisible(true);
-    } else if (row.show == ShowOnPutOn::kWithBurst) {
+    } else if (row.wear.show == ShowOnPutOn::kWithBurst) {
         sprite->runAction(engine::Sequence::create(engine::DelayTime::create(kBurstDelay), engine::Show::create()));
     }
     showItemPicture(sprite, FaceLayerTable[row.layer], n);
-    const engine::Vec2 burst = sprite->getPosition() + engine::Vec2(0.0f, row.burstLift * POSY());
+    const engine::Vec2 burst = sprite->getPosition() + engine::Vec2(0.0f, row.wear.burstLift * POSY());
     PartObj5->ResetParticle(false, burst, kBurstDelay);
-    if ((n - 1) % row.complimentEvery == 0) {
+    if ((n - 1) % row.wear.complimentEvery == 0) {
         scheduleOnce([this](float) { PlayVocal(); }, kComplimentDelay, "PlayVocal");
     }
     if (*row.field != 0) {
@@ -92,8 +92,7 @@ void MakeUp::putOn(int32_t category, int32_t n) {
     if (row.field == &EyeBallFlag) {
         engine::log("eyaball Flag == %d", n);
     }
-    HintObj5->setRotateEffect(panelThumbs[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(n - 1)],
-                              0);
+    HintObj5->setRotateEffect(panelThumbs[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(n - 1)], 0);
 }
 
 bool MakeUp::onShownPage(int32_t category, int32_t j) const {

@@ -13,7 +13,7 @@ using namespace makeup;
 
 void MakeUp::CreateSidePannel() {
     for (std::size_t k = 0; k < kCategoryCount; ++k) {
-        const CategoryRow& row = kCategories[k];
+        const PanelLayout& row = kCategories[k].panel;
         perPage[k] = row.perPage;
         pageEnd[k] = row.perPage;
         itemCount[k] = row.items;
@@ -21,7 +21,7 @@ void MakeUp::CreateSidePannel() {
         const engine::Vec2 first = designToWindow(row.firstThumb);
         engine::Layer* panel = engine::Layer::create();
         panelLayers[k] = panel;
-        addChild(panel, row.panelZ);
+        addChild(panel, row.z);
         sidePanels[k] = createSprite(panel, kSidePanelPicture, designToWindow(kSidePanelPosition), kSidePanelZ);
         downArrows[k] = createSprite(panel, kDownArrowPicture, designToWindow(kDownArrowPosition), kPanelArrowZ);
         upArrows[k] = createSprite(panel, kUpArrowPicture, designToWindow(kUpArrowPosition), kPanelArrowZ);
@@ -36,7 +36,7 @@ void MakeUp::CreateSidePannel() {
             }
             panelThumbs[k][static_cast<std::size_t>(i)] = thumb;
         }
-        const int32_t worn = *row.field;
+        const int32_t worn = *kCategories[k].field;
         if (worn >= 1 && worn <= row.items) {
             HintObj5->setRotateEffect(panelThumbs[k][static_cast<std::size_t>(worn - 1)], 0);
         } else if (worn != 0) {

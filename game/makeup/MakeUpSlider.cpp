@@ -41,8 +41,9 @@ void MakeUp::sliderIndication() {
         return;
     }
     handHint->setTag(kHintStartedTag);
-    engine::FiniteTimeAction* sweep = engine::Sequence::create(engine::MoveTo::create(kHandHintLeg, designToWindow(kHandHintFar)),
-                                                               engine::MoveTo::create(kHandHintLeg, designToWindow(kHandHintRest)));
+    engine::FiniteTimeAction* sweep =
+        engine::Sequence::create(engine::MoveTo::create(kHandHintLeg, designToWindow(kHandHintFar)),
+                                 engine::MoveTo::create(kHandHintLeg, designToWindow(kHandHintRest)));
     handHint->runAction(engine::Sequence::create(engine::DelayTime::create(0.0f), engine::Show::create(),
                                                  engine::Repeat::create(sweep, kHandHintSweeps),
                                                  engine::Hide::create()));

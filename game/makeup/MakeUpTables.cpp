@@ -29,42 +29,44 @@ using enum ShowOnPutOn;
 // Eye lenses, lips, eye shadow, blush and lashes set the slider's value to 0 on put-on and take-off like the
 // tintable three; with their category open that tints nothing.
 const std::array<CategoryRow, kCategoryCount> kCategories = {{
+    // clang-format off
     // skin tone
-    {{384.0f, 96.0f}, {0.0f, 5.0f}, 7, 4, 135, {713.0f, 751.0f}, 90, "Skin_Tone_Color_Chenge_%d.png",
-     "choose your favourite skin tone.mp3", kSkin, &SkinFlag, nullptr, kNever, true, kLeave, false, kAsIs, 0.0f, 3,
-     false, true, false},
+    {{{384, 96}, {0, 5}}, {7, 4, 135, {713, 751}, 90, "Skin_Tone_Color_Chenge_%d.png"},
+     "choose your favourite skin tone.mp3", kSkin, &SkinFlag, nullptr,
+     {kNever, true, kLeave, false, false}, {kAsIs, true, false, 0, 3}},
     // hair
-    {{260.0f, 110.0f}, {-5.0f, 0.0f}, 10, 2, 250, {713.0f, 650.0f}, 90, "MkEyeHairThum%d.png",
-     "CHOOSE A NICE HAIR STYLE.mp3", kHair, &HairFlag, &HairFlagcolor, kAlways, false, kZeroWhenTinted, false, kAsIs,
-     350.0f, 3, true, true, false},
+    {{{260, 110}, {-5, 0}}, {10, 2, 250, {713, 650}, 90, "MkEyeHairThum%d.png"},
+     "CHOOSE A NICE HAIR STYLE.mp3", kHair, &HairFlag, &HairFlagcolor,
+     {kAlways, false, kZeroWhenTinted, false, true}, {kAsIs, true, false, 350, 3}},
     // eye lenses
-    {{510.0f, 110.0f}, {-15.0f, -5.0f}, 10, 4, 135, {713.0f, 751.0f}, 100, "MUpBallThumb%d.png",
-     "select the eye lenses.mp3", kEyeBall, &EyeBallFlag, nullptr, kNever, true, kZero, false, kAsIs, 0.0f, 3, true,
-     true, false},
+    {{{510, 110}, {-15, -5}}, {10, 4, 135, {713, 751}, 100, "MUpBallThumb%d.png"},
+     "select the eye lenses.mp3", kEyeBall, &EyeBallFlag, nullptr,
+     {kNever, true, kZero, false, true}, {kAsIs, true, false, 0, 3}},
     // lips
-    {{270.0f, 129.0f}, {0.0f, -5.0f}, 9, 3, 170, {715.0f, 725.0f}, 100, "MkLipsthumb%d.png",
-     "pick a nice lip stick shade.mp3", kLips, &LipFlag, nullptr, kNever, true, kZero, false, kAsIs, 0.0f, 3, true,
-     true, false},
+    {{{270, 129}, {0, -5}}, {9, 3, 170, {715, 725}, 100, "MkLipsthumb%d.png"},
+     "pick a nice lip stick shade.mp3", kLips, &LipFlag, nullptr,
+     {kNever, true, kZero, false, true}, {kAsIs, true, false, 0, 3}},
     // eye shadow
-    {{500.0f, 110.0f}, {0.0f, -5.0f}, 15, 3, 155, {720.0f, 701.0f}, 100, "MkShadowThumb%d.png",
-     "select a beautiful eye shadow.mp3", kEyeShadow, &EyeShadowFlag, nullptr, kNever, true, kZero, false, kWithBurst,
-     0.0f, 1, true, false, true},
+    {{{500, 110}, {0, -5}}, {15, 3, 155, {720, 701}, 100, "MkShadowThumb%d.png"},
+     "select a beautiful eye shadow.mp3", kEyeShadow, &EyeShadowFlag, nullptr,
+     {kNever, true, kZero, false, true}, {kWithBurst, false, true, 0, 1}},
     // blush
-    {{270.0f, 110.0f}, {0.0f, -5.0f}, 10, 3, 155, {720.0f, 701.0f}, 100, "MUpBlusThumb%d.png",
-     "select a nice shade of blusher.mp3", kBlush, &BlushFlag, nullptr, kNever, true, kZero, false, kAtOnce, 0.0f, 1,
-     true, true, true},
+    {{{270, 110}, {0, -5}}, {10, 3, 155, {720, 701}, 100, "MUpBlusThumb%d.png"},
+     "select a nice shade of blusher.mp3", kBlush, &BlushFlag, nullptr,
+     {kNever, true, kZero, false, true}, {kAtOnce, true, true, 0, 1}},
     // eye lashes
-    {{500.0f, 127.0f}, {0.0f, -5.0f}, 11, 4, 130, {715.0f, 751.0f}, 100, "MkEyeLashThum%d.png",
-     "pick the eye lashes.mp3", kLashes, &EyeLashFlag, nullptr, kNever, true, kZero, false, kAsIs, 0.0f, 3, true,
-     true, false},
+    {{{500, 127}, {0, -5}}, {11, 4, 130, {715, 751}, 100, "MkEyeLashThum%d.png"},
+     "pick the eye lashes.mp3", kLashes, &EyeLashFlag, nullptr,
+     {kNever, true, kZero, false, true}, {kAsIs, true, false, 0, 3}},
     // earrings
-    {{270.0f, 125.0f}, {0.0f, 0.0f}, 15, 3, 190, {715.0f, 730.0f}, 100, "MUpEaringThumb%d.png",
-     "SELECT THE EAR RINGS .mp3", kEarrings, &EaringFlag, &EaringFlagColor, kWhenWorn, true, kZero, true, kAtOnce,
-     0.0f, 1, true, true, true},
+    {{{270, 125}, {0, 0}}, {15, 3, 190, {715, 730}, 100, "MUpEaringThumb%d.png"},
+     "SELECT THE EAR RINGS .mp3", kEarrings, &EaringFlag, &EaringFlagColor,
+     {kWhenWorn, true, kZero, true, true}, {kAtOnce, true, true, 0, 1}},
     // necklace
-    {{500.0f, 132.0f}, {0.0f, 0.0f}, 12, 3, 170, {715.0f, 721.0f}, 100, "MkNecklesThumb%d.png",
-     "select beautiful neckless.mp3", kNecklace, &NecklessFlag, &NecklessFlagColor, kWhenWorn, true, kZero, true,
-     kAtOnce, 0.0f, 3, true, false, true},
+    {{{500, 132}, {0, 0}}, {12, 3, 170, {715, 721}, 100, "MkNecklesThumb%d.png"},
+     "select beautiful neckless.mp3", kNecklace, &NecklessFlag, &NecklessFlagColor,
+     {kWhenWorn, true, kZero, true, true}, {kAtOnce, false, true, 0, 3}},
+    // clang-format on
 }};
 
 }  // namespace makeup

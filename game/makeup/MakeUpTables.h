@@ -167,8 +167,8 @@ struct FaceLayerRow {
     // The look's hue that tints the layer; null for plain layers.
     float* hue;
     // The member of a plain layer, or of a hue layer; exactly one is set.
-    engine::Sprite* MakeUp::* plain;
-    SpriteWithHue* MakeUp::* tinted;
+    engine::Sprite* MakeUp::*plain;
+    SpriteWithHue* MakeUp::*tinted;
     // Position in the face layer.
     engine::Vec2 position;
     int z;
@@ -198,41 +198,53 @@ enum class SliderOnOpen { kNever, kAlways, kWhenWorn };
 // When the face layer becomes visible on a put-on.
 enum class ShowOnPutOn { kAsIs, kAtOnce, kWithBurst };
 
-struct CategoryRow {
-    // ---- the bar ----
-    engine::Vec2 barPosition;
+// A category's picture on the bar.
+struct BarPicture {
+    engine::Vec2 position;
     // Shadow offset from (half the picture's width, kBarShadowY).
     engine::Vec2 shadowNudge;
-    // ---- the panel ----
+};
+// A category's side panel.
+struct PanelLayout {
     int32_t items;
     int32_t perPage;
     int32_t spacing;
     engine::Vec2 firstThumb;
-    int panelZ;
+    int z;
     const char* thumbPattern;
+};
+// What opening the category, and putting on and taking off its items, do to the hue slider.
+struct SliderRule {
+    SliderOnOpen onOpen;
+    // Parked first at every item tap (every category but hair).
+    bool parksOnTap;
+    SliderOnPutOn onPutOn;
+    // Comes on screen with its hint at a put-on (earrings, necklace).
+    bool bringsOnPutOn;
+    bool zeroesOnTakeOff;
+};
+// What putting on and taking off does to the face layer, and the praise.
+struct Wearing {
+    ShowOnPutOn show;
+    bool offPictureZero;
+    bool offHides;
+    // Burst point: the layer's position plus this (design units, times POSY).
+    float burstLift;
+    // A compliment follows items 1, 1 + every, 1 + 2 every, ...
+    int32_t complimentEvery;
+};
+
+struct CategoryRow {
+    BarPicture bar;
+    PanelLayout panel;
     // The voice prompt when the category opens.
     const char* voice;
-    // ---- the face and the look ----
     FaceLayer layer;
     int32_t* field;
     // The hue the slider drives while the category is open; null for untinted categories.
     float* hue;
-    SliderOnOpen sliderOnOpen;
-    // ---- put on ----
-    // The slider is parked first (every category but hair).
-    bool parksSlider;
-    SliderOnPutOn sliderOnPutOn;
-    // The slider comes on screen with its hint (earrings, necklace).
-    bool bringsSlider;
-    ShowOnPutOn show;
-    // Burst point: the layer's position plus this (design units, y times POSY).
-    float burstLift;
-    // A compliment follows items 1, 1 + every, 1 + 2 every, ...
-    int32_t complimentEvery;
-    // ---- take off ----
-    bool offZeroesSlider;
-    bool offPictureZero;
-    bool offHides;
+    SliderRule slider;
+    Wearing wear;
 };
 extern const std::array<CategoryRow, kCategoryCount> kCategories;
 

@@ -177,7 +177,7 @@ void MakeUp::openCategory(int32_t category) {
     }
     const CategoryRow& row = categoryRow(category);
     const bool showSliderNow =
-        row.sliderOnOpen == SliderOnOpen::kAlways || (row.sliderOnOpen == SliderOnOpen::kWhenWorn && *row.field != 0);
+        row.slider.onOpen == SliderOnOpen::kAlways || (row.slider.onOpen == SliderOnOpen::kWhenWorn && *row.field != 0);
     if (showSliderNow) {
         sliderIndication();
         showSlider();

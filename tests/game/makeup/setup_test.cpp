@@ -1,0 +1,195 @@
+// The make-up table's build: the face from the look, the layout, the opening timers and the back key.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/ControlSlider.h"
+#include "game/allclasses/ParticleSetup.h"
+#include "game/allclasses/SpriteWithHue.h"
+#include "makeup_fixture.h"
+
+namespace {
+
+using namespace makeuptest;
+using Kind = engine::AudioEngine::Call::Kind;
+
+struct LookCase {
+    const char* name;
+    std::function<void()> look;
+    // The picture of each face layer, in the face table's order, and the three hues (necklace, hair, earrings).
+    std::vector<std::string> pictures;
+    float necklaceHue, hairHue, earringHue;
+};
+
+const std::vector<LookCase>& lookCases() {
+    static const std::vector<LookCase> cases = {
+        {"fresh",
+         [] {},
+         {"HairSapWhite.png", "MUpBallUse0.png", "HairSpaCharacter_0.png", "MUpBlusUse0.png", "MkLipsUse0.png",
+          "MkShadow0.png", "SV_Char1Part5.png", "MUpLashUse0.png", "MUpBrowUse.png", "MkNecklesUse0.png",
+          "MkHairUse0.png", "MUpEaringUse0.png"},
+         0.0f,
+         0.0f,
+         0.0f},
+        {"tinted hair",
+         [] {
+             HairFlag = 4;
+             HairFlagcolor = 2.0f;
+         },
+         {"HairSapWhite.png", "MUpBallUse0.png", "HairSpaCharacter_0.png", "MUpBlusUse0.png", "MkLipsUse0.png",
+          "MkShadow0.png", "SV_Char1Part5.png", "MUpLashUse0.png", "MUpBrowUse.png", "MkNecklesUse0.png",
+          "MkHairUse4.png", "MUpEaringUse0.png"},
+         0.0f,
+         2.0f,
+         0.0f},
+        {"every layer",
+         [] {
+             SkinFlag = 7;
+             EyeBallFlag = 10;
+             BlushFlag = 3;
+             LipFlag = 9;
+             EyeShadowFlag = 15;
+             EyeLashFlag = 11;
+             NecklessFlag = 12;
+             NecklessFlagColor = 6.5f;
+             HairFlag = 1;
+             EaringFlag = 15;
+             EaringFlagColor = 0.2f;
+         },
+         {"HairSapWhite.png", "MUpBallUse10.png", "HairSpaCharacter_7.png", "MUpBlusUse3.png", "MkLipsUse9.png",
+          "MkShadow15.png", "SV_Char1Part5.png", "MUpLashUse11.png", "MUpBrowUse.png", "MkNecklesUse12.png",
+          "MkHairUse1.png", "MUpEaringUse15.png"},
+         6.5f,
+         0.0f,
+         0.2f},
+    };
+    return cases;
+}
+
+// The face shows the look: one picture per layer, all visible, tinted only where a hue is stored, the earrings over
+// the hair over the necklace; items already in the look are marked in their panels.
+TEST(MakeUpFace, IsBuiltFromTheLook) {
+    for (const LookCase& c : lookCases()) {
+        SCOPED_TRACE(c.name);
+        Fixture f(withLook(c.look));
+        MakeUp& m = *f.screen;
+        const auto& children = m.faceLayer->getChildren();
+        ASSERT_EQ(children.size(), c.pictures.size());
+        for (std::size_t k = 0; k < children.size(); ++k) {
+            EXPECT_EQ(pictureOf(children[k]), c.pictures[k]) << k;
+            EXPECT_TRUE(children[k]->isVisible()) << k;
+            EXPECT_EQ(children[k], m.faceLayerSprite(k)) << k;
+        }
+        EXPECT_FLOAT_EQ(m.necklaceSprite->getHue(), c.necklaceHue);
+        EXPECT_FLOAT_EQ(m.hairSprite->getHue(), c.hairHue);
+        EXPECT_FLOAT_EQ(m.earringSprite->getHue(), c.earringHue);
+        EXPECT_EQ(m.earringSprite->getLocalZOrder(), 1);
+        EXPECT_FLOAT_EQ(m.faceLayer->getPositionY(), -130.0f);
+        EXPECT_FLOAT_EQ(m.eyeRestPoint.x, 388.99f);
+        EXPECT_FLOAT_EQ(m.eyeRestPoint.y, 558.92f);
+    }
+}
+
+// The tall layout: the layer squeezed to 0.8, the background stretched back, the top row 120 higher and the hide
+// toggle 120 lower in the layer, which brings them onto the screen.
+TEST(MakeUpSetUp, LaysOutTheTopRowAndToggleForTheTallScreen) {
+    Fixture f;
+    MakeUp& m = *f.screen;
+    EXPECT_FLOAT_EQ(m.yOffset, 120.0f);
+    EXPECT_FLOAT_EQ(m.getScaleY(), 0.8f);
+    EXPECT_FLOAT_EQ(m.background->getScaleY(), 1.25f);
+    EXPECT_EQ(m.homeButton->getPosition(), engine::Vec2(60.0f, 1096.0f));
+    EXPECT_EQ(m.nextButton->getPosition(), engine::Vec2(708.0f, 1096.0f));
+    EXPECT_EQ(m.hidePanelButton->getPosition(), engine::Vec2(61.0f, 130.0f));
+    EXPECT_EQ(pictureOf(m.hidePanelButton), "HidePnlBtn.png");
+    for (const engine::Node* n : {static_cast<engine::Node*>(m.homeButton), static_cast<engine::Node*>(m.nextButton),
+                                  static_cast<engine::Node*>(m.hidePanelButton)}) {
+        const engine::Vec2 p = shownAt(n);
+        EXPECT_GT(p.y, 0.0f);
+        EXPECT_LT(p.y, 1024.0f);
+    }
+    EXPECT_NEAR(shownAt(m.homeButton).y, 512.0f + 0.8f * (1096.0f - 512.0f), 0.01f);
+    EXPECT_FLOAT_EQ(PartObj5->getPositionY(), -120.0f);
+    EXPECT_EQ(m.hidePanelButton->getLocalZOrder(), 120);
+    EXPECT_EQ(PartObj5->getLocalZOrder(), 1000);
+    // The pinch pictures are never built by the scene's own flows.
+    for (const engine::Sprite* pinch : m.pinchButtons) EXPECT_EQ(pinch, nullptr);
+}
+
+// The build's reports and promotion calls, the opening voice at 1.0 s, the cross-promotion hidden every frame and
+// input back at 3.05 s.
+TEST(MakeUpSetUp, OpensWithItsReportVoiceAndEntryLock) {
+    Fixture f;
+    EXPECT_EQ(f.h.javaCount("AnalyticsBridge.sendScreen"), 1);
+    // Twice at the build, then once a frame.
+    EXPECT_GE(f.h.javaCount("HostActivity.hideMore"), 2);
+    EXPECT_EQ(f.h.javaCount("HostActivity.mainScreenFalse"), 1);
+    f.untilFrame(60);
+    EXPECT_TRUE(effectPlays(makeup::kOpeningVoice).empty());
+    f.at(1.0);
+    ASSERT_EQ(effectPlays(makeup::kOpeningVoice).size(), 1u);
+    EXPECT_EQ(f.screen->vocalId, effectPlays(makeup::kOpeningVoice).front().id);
+    const int hides = f.h.javaCount("HostActivity.hideMore");
+    f.h.frames(10);
+    EXPECT_EQ(f.h.javaCount("HostActivity.hideMore"), hides + 10);
+    ASSERT_FALSE(f.h.inputSwitches().empty());
+    EXPECT_FALSE(f.h.inputSwitches().back().second);
+    f.at(3.05);
+    EXPECT_TRUE(f.h.inputSwitches().back().second);
+    EXPECT_EQ(f.h.inputSwitches().back().first, f.entered + 1 + 183);
+}
+
+// The back key does nothing before its listener (3.0 s), nothing for other keys, and then leaves for the map with
+// a 1.0 s fade, stopping every effect.
+TEST(MakeUpBackKey, LeavesForTheMapOnceItsListenerIsInstalled) {
+    Fixture f;
+    // Before 3.0 s input is off anyway; switch it on to show the listener itself is missing.
+    f.untilFrame(120);
+    f.screen->Touch_Enable();
+    f.h.back();
+    EXPECT_EQ(f.h.screen(), "MakeUp");
+    f.settle(3.1);
+    f.h.keyReleased(4);
+    EXPECT_EQ(f.h.screen(), "MakeUp");
+    engine::AudioEngine::getInstance().clearCalls();
+    f.h.back();
+    bool stoppedAll = false;
+    for (const auto& call : engine::AudioEngine::getInstance().calls()) stoppedAll |= call.kind == Kind::STOP_ALL;
+    EXPECT_TRUE(stoppedAll);
+    EXPECT_FALSE(f.h.inputSwitches().back().second);
+    EXPECT_EQ(f.h.screen(), "RoundFadeTransition");
+    f.h.advance(1.1);
+    EXPECT_EQ(f.h.screen(), "Level_Screen");
+}
+
+// A touch lock holds the back key off too.
+TEST(MakeUpBackKey, IsNotDeliveredDuringATouchLock) {
+    Settled f;
+    f.tap(f.m().nextBtn);
+    f.h.back();
+    EXPECT_EQ(f.h.screen(), "MakeUp");
+}
+
+// The eyes move 0.0085 of the finger's distance from their rest point, and back at once when it lifts.
+TEST(MakeUpFace, EyesFollowTheFingerAndReturnWhenItLifts) {
+    Settled f;
+    MakeUp& m = f.m();
+    const engine::Vec2 rest = m.eyeRestPoint;
+    f.h.touchDown(100.0f, 500.0f);
+    EXPECT_EQ(m.eyeBallSprite->getPosition(), rest);
+    for (const engine::Vec2 finger :
+         {engine::Vec2(788.99f, 558.92f), engine::Vec2(0.0f, 0.0f), engine::Vec2(388.99f, 1000.0f)}) {
+        // The finger in the layer's own space: the canvas point under the 0.8 squeeze.
+        const engine::Vec2 canvas(finger.x, 512.0f + 0.8f * (finger.y - 512.0f));
+        f.h.touchMove(canvas.x, canvas.y);
+        const engine::Vec2 want = rest + (finger - rest) * 0.0085f;
+        EXPECT_NEAR(m.eyeBallSprite->getPositionX(), want.x, 1e-3f);
+        EXPECT_NEAR(m.eyeBallSprite->getPositionY(), want.y, 1e-3f);
+    }
+    f.h.touchUp(0.0f, 0.0f);
+    EXPECT_EQ(m.eyeBallSprite->getPosition(), rest);
+}
+
+}  // namespace
