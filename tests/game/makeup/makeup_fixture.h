@@ -4,12 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
+#include "game/shell/ActivityRoutes.h"
 #include "game/state/MakeoverLook.h"
 #include "harness/ScreenFixture.h"
 
@@ -53,6 +55,56 @@ inline bool isScaledToCanvas(const engine::Node* node) {
 }
 inline bool isScaledAway(const engine::Node* node) {
     return std::abs(node->getScaleX()) < 1e-4f && std::abs(node->getScaleY()) < 1e-4f;
+}
+
+}  // namespace makeuptest
+
+namespace makeuptest {
+
+// The bar page that shows category c.
+inline int barPageOf(int c) { return c / 2; }
+
+// Pages the bar to category c's page and opens it, each step after its lock and jelly.
+inline void openCategory(Settled& f, int c) {
+    MakeUp& m = f.m();
+    while (m.CountValue < barPageOf(c)) f.tapAndWait(m.nextBtn, 0.7);
+    while (m.CountValue > barPageOf(c)) f.tapAndWait(m.prevBtn, 0.7);
+    if (m.selectedCategory != c) f.tapAndWait(m.barThumbs[static_cast<std::size_t>(c - 1)], 1.6);
+}
+
+// Taps item n of the open category c, then waits out its lock.
+inline void tapItem(Settled& f, int c, int n) { f.tapAndWait(thumb(f.m(), c, n), 0.55); }
+
+// The items (1-based) of category c's panel shown at the canvas scale; every other one must be at scale 0.
+inline std::vector<int> shownItems(MakeUp& m, int c) {
+    std::vector<int> out;
+    for (int n = 1; n <= m.itemCount[static_cast<std::size_t>(c - 1)]; ++n) {
+        const engine::Sprite* t = thumb(m, c, n);
+        if (isScaledToCanvas(t)) {
+            out.push_back(n);
+        } else {
+            EXPECT_TRUE(isScaledAway(t)) << "item " << n << " half shown";
+        }
+    }
+    return out;
+}
+
+// The bar pictures (0-based) shown at the canvas scale.
+inline std::vector<int> shownBarPictures(MakeUp& m) {
+    std::vector<int> out;
+    for (int i = 0; i < 9; ++i) {
+        if (isScaledToCanvas(m.barThumbs[static_cast<std::size_t>(i)])) out.push_back(i);
+    }
+    return out;
+}
+
+// A node whose wobble runs turns away from upright within half a second.
+inline bool wobbles(harness::GameHarness& h, const engine::Node* node) {
+    for (int i = 0; i < 30; ++i) {
+        h.frames(1);
+        if (std::abs(node->getRotation()) > 0.5f) return true;
+    }
+    return false;
 }
 
 }  // namespace makeuptest
