@@ -4,12 +4,12 @@
 
 float POSX() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    return win.width / (win.height > win.width ? 768.0f : 1024.0f);
+    return win.width / (win.height > win.width ? kDesignWidth : kDesignHeight);
 }
 
 float POSY() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    return win.height / (win.width > win.height ? 768.0f : 1024.0f);
+    return win.height / (win.width > win.height ? kDesignWidth : kDesignHeight);
 }
 
 float canvasMeanScale() { return (POSX() + POSY()) / 2.0f; }

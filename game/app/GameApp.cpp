@@ -6,6 +6,7 @@
 #include "engine/platform/PropertyList.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/allclasses/Canvas.h"
 #include "game/bridge/GoogleAnalytics.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/SplashActivity.h"
@@ -75,7 +76,8 @@ bool GameApp::applicationDidFinishLaunching() {
     isIphone5 = true;
     I5_Height = 44;
 
-    director->getOpenGLView()->setDesignResolutionSize(768, 1024, engine::GLView::ResolutionPolicy::EXACT_FIT);
+    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                       engine::GLView::ResolutionPolicy::EXACT_FIT);
 
     installSwitchHook();
     director->runWithScene(SplashActivity::createScene());

@@ -98,7 +98,7 @@ void HairSalon::startReportsAndState() {
     frontHairCount = strandCount(HairSalonViewConfig::totalFrontHair());
     backHairCount = strandCount(HairSalonViewConfig::totalBackHair());
     hintEnabled = true;
-    toolScale = isIphone5 ? kTallScale : 1.0f;
+    toolScale = isIphone5 ? kTallSqueeze : 1.0f;
 }
 
 void HairSalon::addBackdrop() {
@@ -280,7 +280,7 @@ void HairSalon::addExitButtons() {
 void HairSalon::finishSetUp() {
     Check_Shadow();
     if (isIphone5) {
-        characterLayer->setScaleY(kTallScale);
+        characterLayer->setScaleY(kTallSqueeze);
     }
     scheduleKeyBack(kBackKeyDelay);
     addTouchListener();

@@ -31,10 +31,6 @@ inline constexpr int kWorkingPictureZ = 6013;
 inline constexpr int kHintHandZ = 6013;
 inline constexpr int kTouchDotZ = -1000;
 
-// ---- the tall-screen layout ----
-// Vertical scale of the character layer and factor of the tools' vertical scale.
-inline constexpr float kTallScale = 0.8f;
-
 // ---- backdrop and panel ----
 inline constexpr const char* kBackgroundPicture = "HV_Background.png";
 // The busy lock at entry: touches are ignored this long.

@@ -28,7 +28,7 @@ float HairSalon::cutFraction(const engine::Sprite* strand, const engine::Vec2& p
 
 void HairSalon::dragTurn(engine::Sprite* strand, bool front, int32_t index, const engine::Vec2& point) {
     if (!strand || index < 0 || static_cast<std::size_t>(index) >= kMaxStrandsPerSide) return;
-    const float a = std::atan2(point.x - touchBeganPoint.x, point.y - touchBeganPoint.y) * 57.29578f;
+    const float a = std::atan2(point.x - touchBeganPoint.x, point.y - touchBeganPoint.y) * kDegreesPerRadian;
     const auto i = static_cast<std::size_t>(index);
     (front ? dragAngleFront : dragAngleBack)[i] = a;
     strand->setRotation(strand->getRotation() + a - (front ? prevRotationFront : prevRotationBack)[i]);

@@ -121,7 +121,7 @@ void HairSalon::BlowerMethod(const engine::Vec2& point) {
     const float wide = 0.05f * canvasMeanScale();
     auto turnAway = [&](engine::Sprite* strand) {
         const engine::Vec2 root = strand->getPosition();
-        const float a = std::atan2(point.y - root.y, point.x - root.x) * 57.29578f;
+        const float a = std::atan2(point.y - root.y, point.x - root.x) * kDegreesPerRadian;
         strand->setRotation(changingAngleAccordingToCoordinateSystem(root, point, -a));
     };
     for (int32_t i = 0; i < frontHairCount; ++i) {

@@ -35,6 +35,10 @@ public:
     static constexpr float kParkedThreshold = 10000.0f;
     // The back key's code.
     static constexpr int kBackKey = 6;
+    // The tall-screen squeeze: the vertical scale of a squeezed layer, and the stretch that lets a full-canvas
+    // background inside it still fill the canvas.
+    static constexpr float kTallSqueeze = 0.8f;
+    static constexpr float kTallStretch = 1.25f;
     // Prefix of every analytics screen name.
     static constexpr const char* kReportPrefix = "Tessivane : ";
 

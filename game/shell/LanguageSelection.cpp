@@ -8,6 +8,7 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
 #include "game/allclasses/MakeNode.h"
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
@@ -37,8 +38,8 @@ bool LanguageSelection::init() {
     winSize = engine::Director::getInstance()->getWinSize();
     engine::log("winSize.height====%f", static_cast<double>(winSize.height));
     I5_Height = isIphone5 ? 44 : 0;
-    factorX = winSize.width / 768.0f;
-    factorY = winSize.height / 1024.0f;
+    factorX = winSize.width / kDesignWidth;
+    factorY = winSize.height / kDesignHeight;
     const float raise = static_cast<float>(I5_Height);
     const auto callback = [this](engine::Ref* sender) { Button_TouchMethod(sender); };
 

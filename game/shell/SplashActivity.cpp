@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/MainScreen.h"
@@ -19,8 +20,8 @@ bool SplashActivity::init() {
     Touch_Enable();
     winSize = engine::Director::getInstance()->getWinSize();
     demoClass::OXAPromotion_HideMoreButton();
-    factorX = winSize.width / 768.0f;
-    factorY = winSize.height / 1024.0f;
+    factorX = winSize.width / kDesignWidth;
+    factorY = winSize.height / kDesignHeight;
 
     splashSprite = engine::Sprite::create("splash_vantorel_portarit.png");
     splashSprite->setPosition(winSize.width / 2, winSize.height / 2);
