@@ -18,6 +18,8 @@
 #include "game/state/AppFlags.h"
 #include "game/state/OxaMultiLanguageString.h"
 
+using namespace levelscreen;
+
 namespace {
 
 // A wait in [1, 2).
@@ -73,11 +75,12 @@ void Level_Screen::addBoardLabels(engine::Sprite* board, const char* labelKey, b
     const engine::Size size = board->getContentSize();
     engine::Label* labels[2] = {nullptr, nullptr};
     for (int k = 0; k < 2; ++k) {
-        engine::Label* label = engine::Label::createWithSystemFont(
-            text, "arial", 20, engine::Size::ZERO, engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+        engine::Label* label =
+            engine::Label::createWithSystemFont(text, kBoardLabel.font, kBoardLabel.fontSize, engine::Size::ZERO,
+                                                engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
         board->addChild(label);
         label->setPosition(engine::Vec2(size.width / 3 + static_cast<float>(k), size.height / 1.5f));
-        wrapText(label, 80);
+        wrapText(label, kBoardLabel.width);
         label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
         labels[k] = label;
     }
@@ -96,82 +99,110 @@ bool Level_Screen::init() {
     if (!BaseScreen::init()) {
         return false;
     }
-    reportScreen("Level_Screen");
-    promotionAtInit();
-    isMainScreen = false;
-    tallScreenOffset = 0;
-    if (isIphone5) {
-        tallScreenOffset = 120;
-        setScaleY(0.8f);
-    }
-    engine::AudioEngine::getInstance().playBackgroundMusic("level screen.mp3", true);
-
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const engine::Vec2 centre(win.width / 2, win.height / 2);
-    busySprite = createSprite(this, "LS_bg.png", centre);
-    holdBusy(3.0f);
-    engine::ParticleSystem* sky = engine::ParticleSystem::create("SkyParticle.plist");
-    sky->setPosition(centre);
-    addChild(sky, 12);
-
-    const engine::Vec2 decorAnchor(0.6f, 0.2f);
-    extraTreeSprite = createSprite(this, "LS_ExtraTree.png", kExtraTreePosition, 2);
-    extraTreeSprite->setAnchorPoint(decorAnchor);
-    sway(extraTreeSprite);
-    for (std::size_t i = 0; i < kMapActivities.size(); ++i) {
-        treeSprite[i] = createSprite(this, "LS_tree.png", kTreePositions[i], 0);
-        treeSprite[i]->setAnchorPoint(decorAnchor);
-        sway(treeSprite[i]);
-        if (i < 4) {
-            smallTreeSprite[i] = createSprite(this, "LS_Smalltree.png", kSmallTreePositions[i], 0);
-            smallTreeSprite[i]->setAnchorPoint(decorAnchor);
-            sway(smallTreeSprite[i]);
-            pumpkinSprite[i] = createSprite(this, "LS_pumpkin.png", kPumpkinPositions[i], 0);
-            pumpkinSprite[i]->setAnchorPoint(decorAnchor);
-            sway(pumpkinSprite[i]);
-        }
-        if (i < 3) {
-            lightSprite[i] = createSprite(this, "LS_light.png", kLightPositions[i], 2);
-            lightSprite[i]->setAnchorPoint(decorAnchor);
-            sway(lightSprite[i]);
-        }
-        const MapActivity& activity = kMapActivities[i];
-        buildingSprite[i] = createSprite(this, activity.buildingPicture, activity.buildingPosition, 0);
-        if (activity.buildingMirrored) {
-            buildingSprite[i]->setScaleX(-buildingSprite[i]->getScaleX());
-        }
-        breath(buildingSprite[i]);
-        boardSprite[i] = createSprite(this, "LS_Bord.png", activity.boardPosition, 0);
-        wobble(boardSprite[i]);
-        boardSprite[i]->setAnchorPoint(engine::Vec2(0.3f, 0.0f));
-        addBoardLabels(boardSprite[i], activity.labelKey, activity.boardMirrored);
-    }
-    for (std::size_t j = 0; j < kTree1Positions.size(); ++j) {
-        tree1Sprite[j] = createSprite(this, "LS_tree1.png", kTree1Positions[j], 0);
-        tree1Sprite[j]->setAnchorPoint(engine::Vec2(0.7f, 0.2f));
-        sway(tree1Sprite[j]);
-    }
-    schedule([this](float) { setClouds(); }, 8.0f, "setClouds");
-
-    const float raise = 2.5f * static_cast<float>(I5_Height);
-    homeButton = createSprite(this, "LS_home.png", engine::Vec2(60, win.height - 60 + raise), 15);
-    languageButton = createSprite(this, "LS_multi.png", engine::Vec2(60, win.height - 190 + raise), 15);
-    buttonPulse(homeButton, 2.0f);
-    buttonPulse(languageButton, 4.0f);
-
-    scheduleOnce([this](float) { Start_Vocal(); }, 1.5f, "Start_Vocal");
-    tapLogCounter = 0;
-    scheduleKeyBack(3.0f);
+    startReportsAndState();
+    applyTallLayout();
+    engine::AudioEngine::getInstance().playBackgroundMusic(kMapMusic, true);
+    addBackground();
+    addSky();
+    extraTreeSprite = addDecor(kExtraTree, 0);
+    addActivities();
+    addFurtherTrees();
+    schedule([this](float) { setClouds(); }, kCloudInterval, "setClouds");
+    addButtons();
+    startTimers();
     addTouchListener();
     return true;
 }
 
+void Level_Screen::startReportsAndState() {
+    reportScreen("Level_Screen");
+    promotionAtInit();
+    isMainScreen = false;
+}
+
+void Level_Screen::applyTallLayout() {
+    tallScreenOffset = 0;
+    if (isIphone5) {
+        tallScreenOffset = kTallScreenOffset;
+        setScaleY(kTallSqueeze);
+    }
+}
+
+void Level_Screen::addBackground() {
+    busySprite = createSprite(this, kBackgroundPicture, windowCentre());
+    holdBusy(kEntryBusySeconds);
+}
+
+void Level_Screen::addSky() {
+    engine::ParticleSystem* sky = engine::ParticleSystem::create(kSkyParticles);
+    sky->setPosition(windowCentre());
+    addChild(sky, kSkyZ);
+}
+
+engine::Sprite* Level_Screen::addDecor(const DecorGroup& group, std::size_t i) {
+    engine::Sprite* sprite = createSprite(this, group.picture, group.positions[i], group.z);
+    sprite->setAnchorPoint(group.anchor);
+    sway(sprite);
+    return sprite;
+}
+
+void Level_Screen::addActivities() {
+    // Same order as kActivityDecor.
+    std::array<engine::Sprite*, 100>* decor[] = {&treeSprite, &smallTreeSprite, &pumpkinSprite, &lightSprite};
+    for (std::size_t i = 0; i < kMapActivities.size(); ++i) {
+        for (std::size_t g = 0; g < kActivityDecor.size(); ++g) {
+            if (i < kActivityDecor[g].positions.size()) {
+                (*decor[g])[i] = addDecor(kActivityDecor[g], i);
+            }
+        }
+        const MapActivity& activity = kMapActivities[i];
+        buildingSprite[i] = createSprite(this, activity.buildingPicture, activity.buildingPosition, kBuildingZ);
+        if (activity.buildingMirrored) {
+            buildingSprite[i]->setScaleX(-buildingSprite[i]->getScaleX());
+        }
+        breath(buildingSprite[i]);
+        boardSprite[i] = createSprite(this, kBoardPicture, activity.boardPosition, kBoardZ);
+        wobble(boardSprite[i]);
+        boardSprite[i]->setAnchorPoint(kBoardAnchor);
+        addBoardLabels(boardSprite[i], activity.labelKey, activity.boardMirrored);
+    }
+}
+
+void Level_Screen::addFurtherTrees() {
+    for (std::size_t j = 0; j < kFurtherTrees.positions.size(); ++j) {
+        tree1Sprite[j] = addDecor(kFurtherTrees, j);
+    }
+}
+
+void Level_Screen::addButtons() {
+    const float top = engine::Director::getInstance()->getWinSize().height;
+    const float raise = kButtonRaise * static_cast<float>(I5_Height);
+    homeButton =
+        createSprite(this, kHomeButton.picture, engine::Vec2(kButtonX, top - kHomeButton.drop + raise), kButtonZ);
+    languageButton = createSprite(this, kLanguageButton.picture,
+                                  engine::Vec2(kButtonX, top - kLanguageButton.drop + raise), kButtonZ);
+    buttonPulse(homeButton, kHomeButton.pulsePause);
+    buttonPulse(languageButton, kLanguageButton.pulsePause);
+}
+
+void Level_Screen::startTimers() {
+    scheduleOnce([this](float) { Start_Vocal(); }, kStartVocalDelay, "Start_Vocal");
+    tapLogCounter = 0;
+    scheduleKeyBack(kBackKeyDelay);
+}
+
+engine::Vec2 Level_Screen::windowCentre() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    return engine::Vec2(win.width / 2, win.height / 2);
+}
+
 void Level_Screen::setClouds() {
     const float u = randomFractionBelowOne();
-    const float y = u * (880 + tallScreenOffset);
-    engine::Sprite* cloud = createSprite(this, "LS_cloud.png", -200, y, 10);
-    cloud->runAction(engine::Sequence::create(engine::MoveBy::create(15 + 5 * randomFraction(), engine::Vec2(1000, 50)),
-                                              engine::RemoveSelf::create()));
+    const float y = u * (kClouds.band + tallScreenOffset);
+    engine::Sprite* cloud = createSprite(this, kClouds.picture, kClouds.startX, y, kClouds.z);
+    cloud->runAction(engine::Sequence::create(
+        engine::MoveBy::create(kClouds.seconds + kClouds.extra * randomFraction(), kClouds.drift),
+        engine::RemoveSelf::create()));
 }
 
 void Level_Screen::Start_Vocal() {

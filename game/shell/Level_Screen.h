@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/shell/BaseScreen.h"
+#include "game/shell/LevelScreenTables.h"
 
 namespace engine {
 class Event;
@@ -52,6 +53,21 @@ public:
     float getTallScreenOffset() const { return tallScreenOffset; }
 
 private:
+    // Set-up steps, in the order init runs them.
+    void startReportsAndState();
+    void applyTallLayout();
+    void addBackground();
+    void addSky();
+    // Sprite i of a decor group at its place, anchored and swaying.
+    engine::Sprite* addDecor(const levelscreen::DecorGroup& group, std::size_t i);
+    // Per activity: its decor, its building and its board with the board's name.
+    void addActivities();
+    void addFurtherTrees();
+    void addButtons();
+    void startTimers();
+    // The centre of the window, where the background and the sky particles stand.
+    static engine::Vec2 windowCentre();
+
     // Repeating idle animations, each with its durations drawn once.
     void sway(engine::Node* node);
     void breath(engine::Node* node);

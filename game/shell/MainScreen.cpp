@@ -16,16 +16,7 @@
 #include "game/state/LanguageID.h"
 #include "game/state/MakeoverLook.h"
 
-namespace {
-
-// The tall layout moves the top and bottom rows outwards by this much.
-constexpr float kTallOffset = 130.0f;
-// Where the girl stands once the intro has lifted her (before the tall-layout offset).
-constexpr float kGirlX = 506.8f;
-constexpr float kGirlStartY = -945.25f;
-constexpr float kGirlRestY = 54.75f;
-
-}  // namespace
+using namespace mainscreen;
 
 engine::Scene* MainScreen::createScene() { return makeScene<MainScreen>("MainScreen"); }
 
@@ -35,48 +26,76 @@ bool MainScreen::init() {
     if (!BaseScreen::init()) {
         return false;
     }
+    startReports();
+    ResetMakeoverLook();
+    addBackground();
+    applyTallLayout();
+    addButtonsAndTitle();
+    showTitleForLanguage();
+    addGirl();
+    addTableAndTools();
+    touchCount = 0;
+    startTimers();
+    addTouchListener();
+    return true;
+}
+
+void MainScreen::startReports() {
     reportScreen("MainScreen");
     promotionAtInit();
-    ResetMakeoverLook();
+}
 
-    busySprite = createSprite(this, "MS_bg.png", engine::Vec2(384, 512));
-    holdBusy(3.0f);
+void MainScreen::addBackground() {
+    busySprite = createSprite(this, kBackgroundPicture, kBackgroundPosition);
+    holdBusy(kEntryBusySeconds);
+}
+
+void MainScreen::applyTallLayout() {
     tallOffset = 0.0f;
     if (isIphone5) {
         tallOffset = kTallOffset;
-        setScaleY(0.8f);
-        busySprite->setScaleY(1.25f);
+        setScaleY(kTallSqueeze);
+        busySprite->setScaleY(kTallStretch);
     }
-    const float t = tallOffset;
+}
 
-    webLeft = createSprite(this, "MS_bg-web2.png", engine::Vec2(0, 1024 + t));
-    webLeft->setAnchorPoint(engine::Vec2(0.2f, 0.8f));
-    webRight = createSprite(this, "MS_bg-Web1.png", engine::Vec2(788, 964 + t));
-    webRight->setAnchorPoint(engine::Vec2(0.8f, 0.8f));
-    webRight->setRotation(45);
-    playButton = createSprite(this, "MS_play.png", engine::Vec2(151.38f, 527.97f));
-    playButton->setScale(0);
-    languageButton = createSprite(this, "MS_multy.png", engine::Vec2(59.53f, 850.43f + t));
-    languageButton->setScale(0);
-    shareButton = createSprite(this, "MS_share.png", engine::Vec2(59.53f, 376.22f - t));
-    shareButton->setScale(0);
-    musicToggle = createSprite(this, "MS_sound-on.png", engine::Vec2(59.53f, 148.22f - t));
-    musicToggle->setScale(0);
+engine::Sprite* MainScreen::addMenuSprite(const MenuSprite& row) {
+    engine::Sprite* sprite =
+        createSprite(this, row.picture, engine::Vec2(row.position.x, row.position.y + row.tallShift * tallOffset));
+    if (row.anchor) {
+        sprite->setAnchorPoint(*row.anchor);
+    }
+    if (row.rotation != 0.0f) {
+        sprite->setRotation(row.rotation);
+    }
+    if (row.scale) {
+        sprite->setScale(*row.scale);
+    }
+    if (!row.visible) {
+        sprite->setVisible(false);
+    }
+    return sprite;
+}
+
+void MainScreen::addButtonsAndTitle() {
+    webLeft = addMenuSprite(kWebLeft);
+    webRight = addMenuSprite(kWebRight);
+    playButton = addMenuSprite(kPlayButton);
+    languageButton = addMenuSprite(kLanguageButton);
+    shareButton = addMenuSprite(kShareButton);
+    musicToggle = addMenuSprite(kMusicToggle);
     if (music == 0) {
-        musicToggle->setTexture("MS_sound-off.png");
+        musicToggle->setTexture(kMusicOffPicture);
     }
-    effectsToggle = createSprite(this, "MS_Vocal-on.png", engine::Vec2(59.53f, 964.26f + t));
-    effectsToggle->setScale(0);
+    effectsToggle = addMenuSprite(kEffectsToggle);
     if (effects == 0) {
-        effectsToggle->setTexture("MS_Vocal-off.png");
+        effectsToggle->setTexture(kEffectsOffPicture);
     }
-    titleSprite = createSprite(this, "MS_quillon.png", engine::Vec2(409, 870 + t));
-    titleSprite->setRotation(180);
-    titleSprite->setScale(3);
-    subtitleSprite = createSprite(this, "MS_brenmoor.png", engine::Vec2(409, 810 + t));
-    subtitleSprite->setVisible(false);
-    subtitleSprite->setScale(0);
+    titleSprite = addMenuSprite(kTitle);
+    subtitleSprite = addMenuSprite(kSubtitle);
+}
 
+void MainScreen::showTitleForLanguage() {
     // The translated title art stands alone; every other language shows the title with its subtitle.
     bool translatedTitle = false;
     for (const TitleForLanguage& row : kTitleForLanguage) {
@@ -88,34 +107,35 @@ bool MainScreen::init() {
     if (!translatedTitle) {
         subtitleSprite->setVisible(true);
     }
+}
 
-    girlSkeleton = engine::SkeletonAnimation::createWithJsonFile("girl (2).json", "girl (2).atlas", 1.0f);
+void MainScreen::addGirl() {
+    girlSkeleton = engine::SkeletonAnimation::createWithJsonFile(kGirl.skeleton, kGirl.atlas, kGirl.skeletonScale);
     addChild(girlSkeleton);
-    girlSkeleton->setPosition(engine::Vec2(kGirlX, kGirlStartY - t));
-    girlSkeleton->setScale(0.8f);
+    girlSkeleton->setPosition(engine::Vec2(kGirl.x, kGirl.startY - tallOffset));
+    girlSkeleton->setScale(kGirl.scale);
     idleTimerSprite = engine::Sprite::create();
     addChild(idleTimerSprite);
     randomAnimation();
+}
 
-    tableSprite = createSprite(this, "MS_table.png", engine::Vec2(621.61f, -t));
-    tableSprite->setScale(0);
-    tableSprite->setRotation(180);
-    tableSprite->setAnchorPoint(engine::Vec2(0.8f, 0.0f));
+void MainScreen::addTableAndTools() {
+    tableSprite = addMenuSprite(kTable);
     for (std::size_t i = 0; i < toolSprites.size(); ++i) {
-        const std::string file = "MS_tool" + std::to_string(i + 1) + ".png";
-        const engine::Vec2 at(kToolPositions[i].x, kToolPositions[i].y - t);
-        toolSprites[i] = createSprite(this, file, at);
-        toolSprites[i]->setAnchorPoint(engine::Vec2(0.5f, 0.1f));
-        toolSprites[i]->setScale(0);
+        toolSprites[i] = addMenuSprite(kTools[i]);
     }
-    touchCount = 0;
+}
 
-    scheduleOnce([this](float) { startingEffect(); }, 0.0f, "startingEffect");
-    scheduleKeyBack(3.0f);
-    addTouchListener();
-    // Also entered without a transition, after screens that switched input off.
+void MainScreen::startTimers() {
+    scheduleOnce([this](float) { startingEffect(); }, kIntroDelay, "startingEffect");
+    scheduleKeyBack(kBackKeyDelay);
+}
+
+void MainScreen::onEnterTransitionDidFinish() {
+    BaseScreen::onEnterTransitionDidFinish();
+    // The menu is also entered without a transition, after screens that switched input off. Switched on only now
+    // that the menu runs: at set-up the screen that is leaving would get its input back for the rest of the frame.
     Touch_Enable();
-    return true;
 }
 
 void MainScreen::update(float) {}
@@ -125,45 +145,45 @@ void MainScreen::popIn(engine::Node* node, float delay, bool wobbleAfter) {
     if (wobbleAfter) {
         wobble = engine::CallFunc::create([this, node] { buttonEffect(node); });
     }
-    node->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::EaseBackInOut::create(engine::ScaleTo::create(0.5f, 1.0f)), wobble));
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                             engine::EaseBackInOut::create(engine::ScaleTo::create(kPopSeconds, 1.0f)),
+                                             wobble));
 }
 
 void MainScreen::startingEffect() {
-    scheduleOnce([this](float) { moreButtonManage(); }, 0.5f, "moreButtonManage");
-    debounce(titleSprite, 3.0f);
-    engine::AudioEngine::getInstance().playEffect("Tessivane.mp3", false, 1.0f, 0.0f, 1.0f);
+    scheduleOnce([this](float) { moreButtonManage(); }, kIntroDelays.moreButton, "moreButtonManage");
+    debounce(titleSprite, kTitleDebounce);
+    engine::AudioEngine::getInstance().playEffect(kTitleJingle, false, 1.0f, 0.0f, 1.0f);
 
-    titleSprite->runAction(
-        engine::Sequence::create(engine::EaseBackInOut::create(engine::Spawn::create(
-                                     engine::RotateBy::create(0.5f, 180), engine::ScaleTo::create(0.5f, 1.0f))),
-                                 engine::CallFunc::create([this] { buttonEffect(titleSprite); })));
-    popIn(subtitleSprite, 0.4f, true);
+    titleSprite->runAction(engine::Sequence::create(
+        engine::EaseBackInOut::create(engine::Spawn::create(engine::RotateBy::create(kPopSeconds, kTitleTurn),
+                                                            engine::ScaleTo::create(kPopSeconds, 1.0f))),
+        engine::CallFunc::create([this] { buttonEffect(titleSprite); })));
+    popIn(subtitleSprite, kIntroDelays.subtitle, true);
 
-    const float t = tallOffset;
-    girlSkeleton->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
-        engine::DelayTime::create(0.5f), engine::MoveTo::create(0.5f, engine::Vec2(kGirlX, kGirlRestY - t)),
-        engine::MoveBy::create(0.25f, engine::Vec2(0, -10)), engine::MoveBy::create(0.25f, engine::Vec2(0, 10)),
-        engine::MoveBy::create(0.25f, engine::Vec2(0, -8)), engine::MoveBy::create(0.25f, engine::Vec2(0, 8)),
-        engine::MoveBy::create(0.25f, engine::Vec2(0, -6)), engine::MoveBy::create(0.25f, engine::Vec2(0, 6)),
-        engine::MoveBy::create(0.25f, engine::Vec2(0, -4)), engine::MoveBy::create(0.25f, engine::Vec2(0, 4)),
-        engine::MoveBy::create(0.25f, engine::Vec2(0, -2)), engine::MoveBy::create(0.25f, engine::Vec2(0, 2))}));
+    std::vector<engine::FiniteTimeAction*> rise = {
+        engine::DelayTime::create(kIntroDelays.girl),
+        engine::MoveTo::create(kGirlRiseSeconds, engine::Vec2(kGirl.x, kGirl.restY - tallOffset))};
+    for (const float dy : kBounce) {
+        rise.push_back(engine::MoveBy::create(kBounceSeconds, engine::Vec2(0, dy)));
+    }
+    girlSkeleton->runAction(engine::Sequence::create(rise));
 
     tableSprite->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.5f),
-        engine::Spawn::create(engine::RotateTo::create(0.5f, 0), engine::ScaleTo::create(0.5f, 1.0f))));
+        engine::DelayTime::create(kIntroDelays.table),
+        engine::Spawn::create(engine::RotateTo::create(kPopSeconds, 0), engine::ScaleTo::create(kPopSeconds, 1.0f))));
     for (std::size_t i = 0; i < toolSprites.size(); ++i) {
-        popIn(toolSprites[i], 0.5f + 0.2f * static_cast<float>(i + 1), false);
+        popIn(toolSprites[i], kIntroDelays.tools + kIntroDelays.toolStep * static_cast<float>(i + 1), false);
     }
-    popIn(musicToggle, 0.6f, true);
-    popIn(shareButton, 0.8f, true);
-    popIn(languageButton, 0.9f, true);
-    popIn(effectsToggle, 1.0f, true);
-    playButton->runAction(
-        engine::Sequence::create(engine::DelayTime::create(1.0f),
-                                 engine::EaseBackInOut::create(engine::Spawn::create(
-                                     engine::ScaleTo::create(0.5f, 1.0f), engine::RotateBy::create(0.5f, 360))),
-                                 engine::CallFunc::create([this] { buttonEffect(playButton); })));
+    popIn(musicToggle, kIntroDelays.musicToggle, true);
+    popIn(shareButton, kIntroDelays.share, true);
+    popIn(languageButton, kIntroDelays.language, true);
+    popIn(effectsToggle, kIntroDelays.effectsToggle, true);
+    playButton->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kIntroDelays.play),
+        engine::EaseBackInOut::create(engine::Spawn::create(engine::ScaleTo::create(kPopSeconds, 1.0f),
+                                                            engine::RotateBy::create(kPopSeconds, kPlayTurn))),
+        engine::CallFunc::create([this] { buttonEffect(playButton); })));
 }
 
 void MainScreen::buttonEffect(engine::Node* node) {
@@ -172,19 +192,24 @@ void MainScreen::buttonEffect(engine::Node* node) {
     const float r2 = randomFraction();
     const float r3 = randomFraction();
     const float r4 = 2.0f * randomFractionBelowOne();
+    const float half = kWobbleSeconds;
+    const float full = 2.0f * kWobbleSeconds;
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateBy::create(0.3f + 0.3f * r1, -5), engine::RotateBy::create(0.6f + 0.6f * r2, 10),
-        engine::RotateBy::create(0.3f + 0.3f * r3, -5), engine::DelayTime::create(2.0f + r4))));
+        engine::RotateBy::create(half + half * r1, -kWobbleAngle),
+        engine::RotateBy::create(full + full * r2, 2.0f * kWobbleAngle),
+        engine::RotateBy::create(half + half * r3, -kWobbleAngle), engine::DelayTime::create(kWobbleRest + r4))));
 }
 
 void MainScreen::buttonTapEffect(engine::Node* node, bool withSound) {
     if (withSound) {
         TapSound();
     }
-    node->runAction(engine::Sequence::create(std::vector<engine::FiniteTimeAction*>{
-        engine::ScaleTo::create(0.3f, 0.8f), engine::ScaleTo::create(0.3f, 1.0f), engine::ScaleTo::create(0.2f, 0.8f),
-        engine::ScaleTo::create(0.2f, 1.0f), engine::ScaleTo::create(0.1f, 0.8f),
-        engine::ScaleTo::create(0.1f, 1.0f)}));
+    std::vector<engine::FiniteTimeAction*> pulse;
+    for (const float seconds : kPressSeconds) {
+        pulse.push_back(engine::ScaleTo::create(seconds, kPressScale));
+        pulse.push_back(engine::ScaleTo::create(seconds, 1.0f));
+    }
+    node->runAction(engine::Sequence::create(pulse));
 }
 
 void MainScreen::randomAnimation() {
@@ -192,23 +217,24 @@ void MainScreen::randomAnimation() {
     audio.stopEffect(tapSoundId);
     const uint32_t r = engine::random32() % 5;
     float d = 0.0f;
+    // Two draws in five: the tap with its sound; else the blink.
     if (r == 1 || r == 3) {
-        tapSoundId = audio.playEffect("animation_tap.mp3", false, 1.0f, 0.0f, 1.0f);
-        girlSkeleton->setAnimation(1, "Tap", false);
-        d = 1.6666f;
+        tapSoundId = audio.playEffect(kGirlAnimations.tapSound, false, 1.0f, 0.0f, 1.0f);
+        girlSkeleton->setAnimation(kGirlAnimations.track, kGirlAnimations.tap, false);
+        d = kGirlAnimations.tapSeconds;
     } else {
-        girlSkeleton->setAnimation(1, "Idle_EB", false);
-        d = 1.3333f;
+        girlSkeleton->setAnimation(kGirlAnimations.track, kGirlAnimations.blink, false);
+        d = kGirlAnimations.blinkSeconds;
     }
-    girlSkeleton->addAnimation(1, "Idle", true, 0);
-    d += 2.6666f;
+    girlSkeleton->addAnimation(kGirlAnimations.track, kGirlAnimations.idle, true, 0);
+    d += kGirlAnimations.idleSeconds;
     idleTimerSprite->stopAllActions();
     idleTimerSprite->runAction(engine::Sequence::create(engine::DelayTime::create(d),
                                                         engine::CallFunc::create([this] { randomAnimation(); })));
 }
 
 void MainScreen::moreButtonManage() {
-    engine::AudioEngine::getInstance().playBackgroundMusic("main screen.mp3", true);
+    engine::AudioEngine::getInstance().playBackgroundMusic(kMenuMusic, true);
     isMainScreen = true;
     demoClass::OXAPromotion_ShowHomeScreenPopup(true);
     demoClass::OXAPromotion_ShowMoreButton();

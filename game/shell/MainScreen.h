@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/shell/BaseScreen.h"
+#include "game/shell/MainScreenTables.h"
 
 namespace engine {
 class Event;
@@ -22,8 +23,11 @@ public:
     // A new main menu, autoreleased; null when the layer's own set-up fails.
     static MainScreen* create();
 
-    // Builds the screen (a new makeover starts here) and arms the intro; switches input on.
+    // Builds the screen (a new makeover starts here) and arms the intro.
     bool init() override;
+    // Switches input on once the menu runs (it is also entered without a transition, after screens that switched
+    // input off); never while the screen before it is still leaving.
+    void onEnterTransitionDidFinish() override;
     // Empty and never scheduled.
     void update(float dt) override;
 
@@ -68,6 +72,18 @@ public:
     float getTallOffset() const { return tallOffset; }
 
 private:
+    // Set-up steps, in the order init runs them.
+    void startReports();
+    void addBackground();
+    void applyTallLayout();
+    void addButtonsAndTitle();
+    void showTitleForLanguage();
+    void addGirl();
+    void addTableAndTools();
+    void startTimers();
+    // One sprite of the layout table at its place (the tall offset applied) with its set-up look.
+    engine::Sprite* addMenuSprite(const mainscreen::MenuSprite& row);
+
     // Play: lock for good, the burst at the button, then the map.
     void play();
     void openLanguagePopup();

@@ -13,13 +13,7 @@
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 
-namespace {
-
-constexpr int kPopupZ = 10000;
-constexpr int kPlayParticlesZ = 100000;
-constexpr const char* kShareFile = "Image_Save.png";
-
-}  // namespace
+using namespace mainscreen;
 
 bool MainScreen::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
@@ -53,19 +47,19 @@ void MainScreen::onTouchesEnded(engine::Touch* touch, engine::Event*) {
 
 void MainScreen::play() {
     // Play is one-way: the screen stays busy until it is replaced.
-    holdBusy(1000.0f);
+    holdBusy(kBusy.play);
     demoClass::OXAPromotion_HideMoreButton();
     buttonTapEffect(playButton, false);
     if (ParticleSetup* burst = ParticleSetup::create()) {
         addChild(burst, kPlayParticlesZ);
         burst->ResetParticle(false, playButton->getPosition(), 0.0f);
     }
-    scheduleOnce([this](float) { nevigate(); }, 1.5f, "nevigate");
+    scheduleOnce([this](float) { nevigate(); }, kNevigateDelay, "nevigate");
 }
 
 void MainScreen::openLanguagePopup() {
     buttonTapEffect(languageButton, true);
-    holdBusy(2.0f);
+    holdBusy(kBusy.popup);
     demoClass::OXAPromotion_HideMoreButton();
     if (LanguageSelection* popup = LanguageSelection::create()) {
         addPopup(popup, kPopupZ);
@@ -78,11 +72,11 @@ void MainScreen::toggleMusic() {
     if (music == 1) {
         music = 0;
         audio.setBackgroundMusicVolume(0.0f);
-        musicToggle->setTexture("MS_sound-off.png");
+        musicToggle->setTexture(kMusicOffPicture);
     } else {
         music = 1;
         audio.setBackgroundMusicVolume(1.0f);
-        musicToggle->setTexture("MS_sound-on.png");
+        musicToggle->setTexture(kMusicOnPicture);
     }
 }
 
@@ -91,11 +85,11 @@ void MainScreen::toggleEffects() {
     if (effects == 1) {
         effects = 0;
         audio.setEffectsVolume(0.0f);
-        effectsToggle->setTexture("MS_Vocal-off.png");
+        effectsToggle->setTexture(kEffectsOffPicture);
     } else {
         effects = 1;
         audio.setEffectsVolume(1.0f);
-        effectsToggle->setTexture("MS_Vocal-on.png");
+        effectsToggle->setTexture(kEffectsOnPicture);
     }
     // Heard only when the effects were just switched on.
     buttonTapEffect(effectsToggle, true);
@@ -103,8 +97,8 @@ void MainScreen::toggleEffects() {
 
 void MainScreen::shareCapture() {
     demoClass::OXAPromotion_HideMoreButton();
-    scheduleOnce([this](float) { shareMoreButtonManage(); }, 2.0f, "shareMoreButtonManage");
-    holdBusy(3.5f);
+    scheduleOnce([this](float) { shareMoreButtonManage(); }, kShareMoreButtonDelay, "shareMoreButtonManage");
+    holdBusy(kBusy.share);
     buttonTapEffect(shareButton, true);
 
     hideOnShare();
@@ -119,22 +113,22 @@ void MainScreen::shareCapture() {
 }
 
 void MainScreen::tapTitle() {
-    debounce(titleSprite, 3.0f);
-    engine::AudioEngine::getInstance().playEffect("Tessivane.mp3", false, 1.0f, 0.0f, 1.0f);
+    debounce(titleSprite, kTitleDebounce);
+    engine::AudioEngine::getInstance().playEffect(kTitleJingle, false, 1.0f, 0.0f, 1.0f);
     buttonTapEffect(titleSprite, false);
     buttonTapEffect(subtitleSprite, false);
 }
 
 void MainScreen::tapGirl() {
-    debounce(girlSkeleton, 3.3332f);
-    tapSoundId = engine::AudioEngine::getInstance().playEffect("animation_tap.mp3", false, 1.0f, 0.0f, 1.0f);
-    girlSkeleton->setAnimation(1, "Tap", false);
+    debounce(girlSkeleton, kGirlAnimations.debounce);
+    tapSoundId = engine::AudioEngine::getInstance().playEffect(kGirlAnimations.tapSound, false, 1.0f, 0.0f, 1.0f);
+    girlSkeleton->setAnimation(kGirlAnimations.track, kGirlAnimations.tap, false);
     idleTimerSprite->stopAllActions();
-    idleTimerSprite->runAction(engine::Sequence::create(engine::DelayTime::create(1.6666f),
+    idleTimerSprite->runAction(engine::Sequence::create(engine::DelayTime::create(kGirlAnimations.tapSeconds),
                                                         engine::CallFunc::create([this] { randomAnimation(); })));
 }
 
-void MainScreen::nevigate() { switchScene(RoundFadeTransition::create(1.5f, Level_Screen::createScene())); }
+void MainScreen::nevigate() { switchScene(RoundFadeTransition::create(kMapFade, Level_Screen::createScene())); }
 
 void MainScreen::shareMoreButtonManage() { demoClass::OXAPromotion_ShowMoreButton(); }
 
@@ -142,7 +136,7 @@ void MainScreen::hideOnShare() {
     for (engine::Sprite* button : {shareButton, effectsToggle, musicToggle, playButton, languageButton}) {
         button->setVisible(false);
     }
-    if (tallOffset > 10) {
+    if (tallOffset > kTallOffsetFloor) {
         setScaleY(1.0f);
         busySprite->setScaleY(1.0f);
         titleSprite->setPositionY(titleSprite->getPositionY() - tallOffset);
@@ -159,9 +153,9 @@ void MainScreen::showOnShare() {
     for (engine::Sprite* button : {shareButton, effectsToggle, musicToggle, playButton, languageButton}) {
         button->setVisible(true);
     }
-    if (tallOffset > 10) {
-        setScaleY(0.8f);
-        busySprite->setScaleY(1.25f);
+    if (tallOffset > kTallOffsetFloor) {
+        setScaleY(kTallSqueeze);
+        busySprite->setScaleY(kTallStretch);
         titleSprite->setPositionY(titleSprite->getPositionY() + tallOffset);
         subtitleSprite->setPositionY(subtitleSprite->getPositionY() + tallOffset);
         girlSkeleton->setPositionY(girlSkeleton->getPositionY() - tallOffset);
@@ -177,11 +171,11 @@ void MainScreen::onBackKey() {
         return;
     }
     if (hasPopup()) {
-        holdBusy(2.0f);
+        holdBusy(kBusy.popup);
         closePopup();
         demoClass::OXAPromotion_ShowHomeScreenPopup(true);
         return;
     }
-    holdBusy(3.5f);
+    holdBusy(kBusy.backKey);
     demoClass::getInstance();
 }
