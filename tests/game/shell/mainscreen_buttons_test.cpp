@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/base/Random.h"
 #include "engine/render/Texture2D.h"
@@ -233,4 +235,50 @@ TEST(MainScreenButtons, EnteringTheMenuStartsANewMakeover) {
     EXPECT_EQ(HairFlag, 0);
     EXPECT_EQ(EaringFlagColor, 0.0f);
     EXPECT_EQ(WhichBackground, 1);
+}
+
+// Each of the five buttons shows clear of every picture drawn over it (the table and its tools) and answers a tap at
+// its centre.
+TEST(MainScreenButtons, EveryButtonShowsClearOfTheTableAndAnswersATapAtItsCentre) {
+    struct Case {
+        const char* name;
+        engine::Sprite* (MainScreen::*button)() const;
+        bool (*acted)(const MenuFixture&);
+    };
+    const Case cases[] = {
+        {"play", &MainScreen::getPlayButton,
+         [](const MenuFixture& f) { return effectPlays("particle 1.mp3").size() == 1; }},
+        {"language", &MainScreen::getLanguageButton,
+         [](const MenuFixture& f) { return f.menu->getChildByTag(BaseScreen::popupTag) != nullptr; }},
+        {"share", &MainScreen::getShareButton,
+         [](const MenuFixture& f) { return f.h.javaCount("AndroidJNI.SaveImageAndroidJNI") == 1; }},
+        {"music", &MainScreen::getMusicToggle, [](const MenuFixture&) { return music == 0; }},
+        {"effects", &MainScreen::getEffectsToggle, [](const MenuFixture&) { return effects == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuFixture f;
+        f.settle();
+        engine::Sprite* button = (f.menu->*c.button)();
+        const engine::Rect box = button->getBoundingBox();
+        // Every picture after the button in the layer is drawn over it (all of them sit at z 0).
+        std::vector<engine::Rect> over;
+        bool after = false;
+        for (engine::Node* child : f.menu->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (after && sprite && sprite->getTexture()) over.push_back(sprite->getBoundingBox());
+            after = after || child == button;
+        }
+        int clear = 0, all = 0;
+        for (float y = box.getMinY() + 1; y < box.getMaxY(); y += 2) {
+            for (float x = box.getMinX() + 1; x < box.getMaxX(); x += 2) {
+                ++all;
+                clear += std::none_of(over.begin(), over.end(),
+                                      [&](const engine::Rect& r) { return r.containsPoint(engine::Vec2(x, y)); });
+            }
+        }
+        EXPECT_EQ(clear, all) << "part of the button is hidden";
+        f.tap(button);
+        EXPECT_TRUE(c.acted(f));
+    }
 }
