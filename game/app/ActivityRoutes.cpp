@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/makeup/MakeUp.h"
+#include "game/photo/Camera_fnal_main.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const std::array<ActivityRoute, 5> kRoutes = {{
     {Activity::Spa, "Spa View", "SpaView", nullptr},
     {Activity::MakeUp, "MakeUp View", "MakeUp", &MakeUp::createScene},
     {Activity::DressUp, "DressUP View", "DressupNew", nullptr},
-    {Activity::Photo, "Photo View", "Camera_fnal_main", nullptr},
+    {Activity::Photo, "Photo View", "Camera_fnal_main", &Camera_fnal_main::createScene},
 }};
 
 std::array<ActivitySceneFactory, 5> testScenes{};

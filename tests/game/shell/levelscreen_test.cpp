@@ -142,10 +142,14 @@ TEST(LevelScreen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
     EXPECT_EQ(effectPlays("Other button.mp3").size(), clicks);
     EXPECT_EQ(f.map->getHomeButton()->getNumberOfRunningActions(), 1u) << "only its pulse";
     f.settle();
+    const auto& routes = activityRoutes();
+    const auto closed =
+        std::find_if(routes.begin(), routes.end(), [](const ActivityRoute& r) { return !r.createScene; });
+    if (closed == routes.end()) GTEST_SKIP() << "every activity is open";
     const std::size_t sounds = effectPlays().size();
     engine::ParticleRecord::clear();
-    f.tap(f.map->getBuilding(4));
-    EXPECT_EQ(f.h.logCount("Photo View: not open yet"), 1);
+    f.tap(f.map->getBuilding(static_cast<int>(closed->activity) - 1));
+    EXPECT_EQ(f.h.logCount(std::string(closed->logName) + ": not open yet"), 1);
     EXPECT_EQ(effectPlays().size(), sounds);
     EXPECT_EQ(f.map->getBusySprite()->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(engine::ParticleRecord::forFile("ToolCompleteParticle.plist").empty());

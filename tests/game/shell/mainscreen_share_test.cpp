@@ -1,43 +1,17 @@
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/PictureManifest.h"
 #include "engine/render/PngImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "harness/Pixels.h"
 #include "mainscreen_fixture.h"
 
 using shelltest::MenuFixture;
 
-namespace {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-// A pixel of an upright image at design point (x, y), y up.
-Rgb at(const engine::Image& image, int x, int y) {
-    const uint8_t* p = &image.pixels[static_cast<std::size_t>(((image.height - 1 - y) * image.width + x) * 4)];
-    return {p[0], p[1], p[2]};
-}
-
-// The flat colour of a picture's placeholder, away from its outline and name.
-Rgb placeholderColour(const std::string& name, int w, int h) {
-    const engine::Image image = engine::PictureManifest::makePlaceholder(name, w, h);
-    const uint8_t* p = &image.pixels[static_cast<std::size_t>((10 * w + 10) * 4)];
-    return {p[0], p[1], p[2]};
-}
-
-::testing::AssertionResult near(const Rgb& a, const Rgb& b) {
-    if (std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "(" << a.r << "," << a.g << "," << a.b << ") vs (" << b.r << "," << b.g
-                                         << "," << b.b << ")";
-}
-
-}  // namespace
+using harness::near;
+using harness::pixelAt;
+using harness::placeholderColour;
 
 TEST(MainScreenShare, CapturesTheUnsqueezedMenuWithoutButtonsThenOpensTheShareSheet) {
     MenuFixture f;
@@ -62,11 +36,11 @@ TEST(MainScreenShare, CapturesTheUnsqueezedMenuWithoutButtonsThenOpensTheShareSh
     }
     EXPECT_EQ(sheets, 1);
 
-    const Rgb background = placeholderColour("MS_bg.png", 768, 1024);
-    EXPECT_TRUE(near(at(capture, 81, 588), background)) << "Play is hidden in the capture";
+    const harness::Rgba background = placeholderColour("MS_bg.png", 768, 1024);
+    EXPECT_TRUE(near(pixelAt(capture, 81, 588), background)) << "Play is hidden in the capture";
     // Lowered by 130 and drawn without the 0.8 squeeze; either left undone would miss this point.
-    EXPECT_TRUE(near(at(capture, 209, 880), placeholderColour("MS_quillon.png", 500, 160))) << "title lowered";
-    EXPECT_TRUE(near(at(capture, 506, 700), placeholderColour("girl (2).png", 1024, 1024))) << "girl raised";
+    EXPECT_TRUE(near(pixelAt(capture, 209, 880), placeholderColour("MS_quillon.png", 500, 160))) << "title lowered";
+    EXPECT_TRUE(near(pixelAt(capture, 506, 700), placeholderColour("girl (2).png", 1024, 1024))) << "girl raised";
 
     // Right after, the screen is as before.
     EXPECT_EQ(f.menu->getScaleY(), 0.8f);
