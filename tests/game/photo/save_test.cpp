@@ -1,0 +1,203 @@
+// The background button cycles four pictures; a save writes the capture without the buttons, shows it framed,
+// writes the framed picture over it and only then asks the gallery for it; the compliments after a save.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PngImage.h"
+#include "game/photo/Camera_fnal_mainTables.h"
+#include "harness/Pixels.h"
+#include "photo_fixture.h"
+
+namespace {
+
+using harness::near;
+using harness::pixelAt;
+using harness::placeholderColour;
+using phototest::effectPlays;
+using phototest::onCanvas;
+using phototest::PhotoFixture;
+using phototest::pictureOf;
+using phototest::playsOf;
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int writesOf(const std::string& path) {
+    int n = 0;
+    for (const std::string& p : engine::FileUtils::getInstance().writtenFiles()) n += p == path ? 1 : 0;
+    return n;
+}
+
+TEST(Camera_fnal_mainBackgrounds, EachPressAfterThePulseShowsTheNextOfFourAndAPressDuringItDoesNothing) {
+    PhotoFixture f;
+    f.ready();
+    Camera_fnal_main& b = f.booth();
+    for (int expected : {2, 3, 4, 1}) {
+        f.press(b.backgroundButton);
+        EXPECT_EQ(b.backgroundIndex, expected);
+        EXPECT_EQ(pictureOf(b.backgroundSprite), "Background_" + std::to_string(expected) + ".png");
+        f.press(b.backgroundButton);
+        EXPECT_EQ(b.backgroundIndex, expected) << "a press during the pulse";
+        f.h.advance(0.4);
+    }
+    EXPECT_EQ(effectPlays(photo::kBackgroundSound).size(), 4u);
+    EXPECT_TRUE(b.backgroundChanged);
+    EXPECT_FLOAT_EQ(b.backgroundSprite->getScaleY(), 1.25f) << "place and scale stay as built";
+    EXPECT_EQ(b.backgroundSprite->getPosition(), engine::Vec2(384, 512));
+}
+
+TEST(Camera_fnal_mainSave, TheCaptureLeavesOutTheButtonsThePopupFramesItAndTheGalleryGetsTheFramedPicture) {
+    PhotoFixture f;
+    f.ready();
+    Camera_fnal_main& b = f.booth();
+    const std::string file = f.h.writablePath() + "Image_Save.png";
+    f.h.touchDown(onCanvas(b.saveButton).x, onCanvas(b.saveButton).y);
+    f.h.touchUp(onCanvas(b.saveButton).x, onCanvas(b.saveButton).y);
+    const uint64_t pressed = f.h.frame();
+    EXPECT_EQ(effectPlays(photo::kClickSound).size(), 1u);
+    ASSERT_EQ(writesOf(file), 1);
+    engine::Image capture;
+    ASSERT_TRUE(engine::PngImage::read(file, capture));
+    EXPECT_EQ(capture.width, 768);
+    EXPECT_EQ(capture.height, 1024);
+    // The layer as shown (its 0.8 squeeze included): where the save button and home stand, the background shows.
+    const harness::Rgba background = placeholderColour("Background_1.png", 768, 1024);
+    EXPECT_TRUE(near(pixelAt(capture, 703, 295), background)) << "the save button is left out";
+    EXPECT_TRUE(near(pixelAt(capture, 60, 959), background)) << "home is left out";
+    for (const engine::Node* control :
+         {static_cast<engine::Node*>(b.homeButton), static_cast<engine::Node*>(b.saveButton),
+          static_cast<engine::Node*>(b.cameraButton), static_cast<engine::Node*>(b.backgroundButton)})
+        EXPECT_TRUE(control->isVisible());
+    EXPECT_FALSE(b.saveButton->isEnabled());
+    EXPECT_FALSE(b.isPhotoPopupOpen);
+    EXPECT_EQ(f.h.javaCount("AndroidJNI.SaveImageToGallery"), 0);
+
+    f.h.stepToFrame(pressed + 6);
+    ASSERT_TRUE(b.isPhotoPopupOpen) << "0.1 s after the press";
+    EXPECT_EQ(writesOf(file), 2);
+    const auto gallery = f.h.javaCalls();
+    int asked = 0;
+    for (const auto& call : gallery) {
+        if (call.method != "SaveImageToGallery") continue;
+        ++asked;
+        EXPECT_EQ(call.args, std::vector<std::string>{"Image_Save.png"});
+        EXPECT_EQ(call.frame, static_cast<int64_t>(pressed + 6));
+    }
+    EXPECT_EQ(asked, 1);
+    const auto copies = harness::JavaSide::galleryFiles();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(bytesOf(copies[0]), bytesOf(file)) << "the gallery copied the framed picture, the file's last write";
+
+    // The framed picture: the frame's border at its edge, the capture inside at 0.85 x 0.9.
+    engine::Image framed;
+    ASSERT_TRUE(engine::PngImage::read(file, framed));
+    EXPECT_EQ(framed.width, 768);
+    EXPECT_TRUE(near(pixelAt(framed, 384 - 360 + 30, 512), harness::Rgba{214, 170, 60, 255}));
+    EXPECT_TRUE(near(pixelAt(framed, 384, 512), pixelAt(capture, 384, 512)));
+    EXPECT_TRUE(near(pixelAt(framed, 5, 512), harness::Rgba{0, 0, 0, 255}))
+        << "no backdrop: outside the frame is black";
+
+    engine::Sprite* popup = b.photoPopup;
+    EXPECT_EQ(pictureOf(popup), "PSV_Frame_1.png");
+    EXPECT_EQ(popup->getLocalZOrder(), 1000);
+    EXPECT_EQ(popup->getParent(), &b);
+    EXPECT_EQ(b.photoPopupClose->getPosition(), engine::Vec2(50, 972));
+    EXPECT_FLOAT_EQ(b.photoPopupClose->getScaleX(), 0.8f);
+    EXPECT_EQ(pictureOf(b.photoPopupBg), "PopUp_Bg.png");
+    EXPECT_FLOAT_EQ(b.photoPopupBg->getScaleY(), 5.0f);
+    EXPECT_EQ(pictureOf(b.photoPopupPicture), "Image_Save.png");
+    EXPECT_FLOAT_EQ(b.photoPopupPicture->getScaleX(), 0.85f);
+    EXPECT_FLOAT_EQ(b.photoPopupPicture->getScaleY(), 0.9f);
+    EXPECT_TRUE(b.photoPopupBg->isVisible());
+    EXPECT_FLOAT_EQ(popup->getScaleX(), 0.0f) << "it grows in";
+
+    // Run from a timer, the pop-in first steps on the next frame.
+    f.h.stepToFrame(pressed + 6 + 31);
+    EXPECT_FLOAT_EQ(popup->getScaleX(), 0.79f);
+    EXPECT_FLOAT_EQ(popup->getScaleY(), 0.8f);
+    EXPECT_FLOAT_EQ(popup->getRotation(), 360.0f);
+    f.h.stepToFrame(pressed + 239);
+    EXPECT_FALSE(b.saveButton->isEnabled());
+    f.h.frames(1);
+    EXPECT_TRUE(b.saveButton->isEnabled()) << "4.0 s after the press";
+    EXPECT_TRUE(b.cameraButton->isEnabled());
+}
+
+TEST(Camera_fnal_mainSave, WhileAPopupIsOpenTheButtonsDoNothingAndItsCloseButtonClosesItAtOnce) {
+    PhotoFixture f;
+    f.ready();
+    Camera_fnal_main& b = f.booth();
+    f.saveAndWait();
+    f.h.advance(4.0);
+    const int sounds = static_cast<int>(effectPlays().size());
+    f.press(b.backgroundButton);
+    f.press(b.cameraButton);
+    EXPECT_EQ(b.backgroundIndex, 1);
+    EXPECT_EQ(static_cast<int>(effectPlays().size()), sounds) << "ignored without a sound";
+    f.tap(b.figure.bodySprite);
+    f.tap(b.homeButton);
+    EXPECT_FLOAT_EQ(b.figureLayer->getScaleX(), 1.0f);
+    EXPECT_EQ(f.h.screen(), "Camera_fnal_main");
+
+    engine::Sprite* popup = b.photoPopup;
+    popup->retain();
+    f.tap(b.photoPopupClose);
+    EXPECT_FALSE(b.isPhotoPopupOpen);
+    EXPECT_EQ(effectPlays("Other button.mp3").size(), 1u);
+    EXPECT_EQ(popup->getParent(), nullptr) << "a closed popup leaves the scene";
+    popup->release();
+    f.press(b.backgroundButton);
+    EXPECT_EQ(b.backgroundIndex, 2);
+}
+
+TEST(Camera_fnal_mainSave, TheFirstSaveAfterBackgroundChangesPicksFromTheFirstListAndStopsTheOpeningVoice) {
+    PhotoFixture f;
+    Camera_fnal_main& b = f.booth();
+    f.ready();
+    engine::AudioEngine::getInstance().setEffectLength(photo::kOpeningVoice, 10.0f);
+    f.press(b.backgroundButton);
+    f.h.advance(0.4);
+    f.press(b.backgroundButton);
+    f.h.advance(0.4);
+    f.press(b.saveButton);
+    EXPECT_FALSE(engine::AudioEngine::getInstance().isEffectPlaying(b.vocalId));
+    EXPECT_EQ(playsOf(photo::kBackgroundCompliments), 1);
+    EXPECT_EQ(playsOf(photo::kPhotoCompliments), 0);
+    EXPECT_FALSE(b.backgroundChanged);
+    f.h.advance(0.7);
+    f.tap(b.photoPopupClose);
+    f.h.advance(4.0);
+    f.press(b.saveButton);
+    EXPECT_EQ(playsOf(photo::kBackgroundCompliments), 1);
+    EXPECT_EQ(playsOf(photo::kPhotoCompliments), 1);
+}
+
+// A picture of background 2 after one of background 1: the popup reads the file just written, not a cached one.
+TEST(Camera_fnal_mainSave, EachPopupShowsTheCaptureJustWritten) {
+    PhotoFixture f;
+    f.ready();
+    Camera_fnal_main& b = f.booth();
+    const std::string file = f.h.writablePath() + "Image_Save.png";
+    for (int background : {1, 2}) {
+        SCOPED_TRACE(background);
+        f.saveAndWait();
+        engine::Image framed;
+        ASSERT_TRUE(engine::PngImage::read(file, framed));
+        const std::string name = "Background_" + std::to_string(background) + ".png";
+        EXPECT_TRUE(near(pixelAt(framed, 150, 150), placeholderColour(name, 768, 1024)));
+        f.tap(b.photoPopupClose);
+        f.h.advance(4.0);
+        f.press(b.backgroundButton);
+        f.h.advance(0.4);
+    }
+}
+
+}  // namespace
