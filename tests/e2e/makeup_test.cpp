@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HostRun.h"
+
+#include "game/shell/ActivityRoutes.h"
+
+namespace {
+
+using e2e::frameOf;
+using e2e::HostRun;
+using e2e::play;
+
+using MakeUpTapes = e2e::HostTest;
+
+// Lines of the trace at or after a frame that contain a text.
+std::vector<std::string> linesWith(const HostRun& run, const std::string& text, int from = 0) {
+    std::vector<std::string> out;
+    for (const auto& line : run.trace) {
+        if (frameOf(line) >= from && line.find(text) != std::string::npos) out.push_back(line);
+    }
+    return out;
+}
+
+// Into the make-up table from the map: built at the switch, its voice 1.0 s in, input back at the fade's end; the
+// back key before 3.0 s does nothing, after it every effect stops and a 1.0 s fade leads to the map.
+TEST_F(MakeUpTapes, IntoMakeUpFromTheMapAndOutByTheBackKey) {
+    const HostRun run = play(dir / "a", "makeup_nav.tape");
+    ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
+    e2e::expectInOrder(run.trace,
+                       {
+                           "540 sound play \"background change sparkle.mp3\"",
+                           "600 java AnalyticsBridge.sendScreen \"Tessivane : MakeUp\"",
+                           "600 java HostActivity.mainScreenFalse",
+                           "600 input-off",
+                           "600 scene RoundFadeTransition",
+                           "661 sound play \"i need some good makeup for the  party can you help me.mp3\"",
+                           "692 input-on",
+                           "692 scene MakeUp",
+                           "900 sound stop-all",
+                           "900 input-off",
+                           "900 scene RoundFadeTransition",
+                           "962 scene Level_Screen",
+                       });
+    for (const auto& line : run.trace) {
+        const int f = frameOf(line);
+        if (f >= 700 && f <= 701 && line.find("hideMore") == std::string::npos) {
+            ADD_FAILURE() << "the early back key does nothing: " << line;
+        }
+        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
+    }
+    // The cross-promotion button is hidden on every frame the table runs.
+    int hides = 0;
+    for (const auto& line : linesWith(run, "HostActivity.hideMore", 700)) hides += frameOf(line) < 900;
+    EXPECT_EQ(hides, 200);
+    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos)
+        << "every make-up picture is in the manifest";
+}
+
+// One item in every category: each put-on bursts 0.3 s after its tap; the ninth brings the thanks at once and the
+// big burst in place of its own; the next button then leads on to dress-up once that is open, and does nothing
+// before.
+TEST_F(MakeUpTapes, OneItemInEveryCategoryCelebratesAndGoesOn) {
+    const HostRun run = play(dir / "a", "makeup_all.tape");
+    ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
+    e2e::expectInOrder(run.trace,
+                       {
+                           "692 scene MakeUp",
+                           "819 sound play \"particle 1.mp3\"",
+                           "880 sound play \"CHOOSE A NICE HAIR STYLE.mp3\"",
+                           "999 sound play \"particle 1.mp3\"",
+                           "1020 sound play \"select the eye lenses.mp3\"",
+                           "1139 sound play \"particle 1.mp3\"",
+                           "1200 sound play \"pick a nice lip stick shade.mp3\"",
+                           "1319 sound play \"particle 1.mp3\"",
+                           "1340 sound play \"select a beautiful eye shadow.mp3\"",
+                           "1459 sound play \"particle 1.mp3\"",
+                           "1520 sound play \"select a nice shade of blusher.mp3\"",
+                           "1639 sound play \"particle 1.mp3\"",
+                           "1660 sound play \"pick the eye lashes.mp3\"",
+                           "1779 sound play \"particle 1.mp3\"",
+                           "1840 sound play \"SELECT THE EAR RINGS .mp3\"",
+                           "1959 sound play \"particle 1.mp3\"",
+                           "1980 sound play \"select beautiful neckless.mp3\"",
+                           "2081 sound play \"WOW I LOOK SO BEAUTIFUL THANK YOU FOR THE HELP .mp3\"",
+                           "2099 sound play \"particle.mp3\"",
+                       });
+    EXPECT_EQ(linesWith(run, "\"particle 1.mp3\"", 692).size(), 8u) << "the ninth burst is the celebration";
+    EXPECT_EQ(linesWith(run, "\"particle.mp3\"").size(), 1u);
+    if (isActivityOpen(Activity::DressUp)) {
+        e2e::expectInOrder(run.trace,
+                           {"2200 sound stop-all", "2200 input-off", "2200 sound play \"Other button.mp3\"",
+                            "2200 scene RoundFadeTransition", "2262 scene DressupNew"});
+    } else {
+        for (const auto& line : run.trace) {
+            if (frameOf(line) >= 2200 && line.find("hideMore") == std::string::npos) {
+                ADD_FAILURE() << "next does nothing while dress-up is not open: " << line;
+            }
+        }
+    }
+    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
+}
+
+// The same tape gives the same trace twice.
+TEST_F(MakeUpTapes, TheTraceIsStable) {
+    const HostRun a = play(dir / "a", "makeup_all.tape");
+    const HostRun b = play(dir / "b", "makeup_all.tape");
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(a.trace, b.trace);
+}
+
+}  // namespace
