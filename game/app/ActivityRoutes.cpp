@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/base/Log.h"
+#include "game/dressup/DressupNew.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/makeup/MakeUp.h"
 #include "game/photo/Camera_fnal_main.h"
@@ -14,7 +15,7 @@ const std::array<ActivityRoute, 5> kRoutes = {{
     {Activity::HairSalon, "Hair Salon View", "HairSalon", &HairSalon::createScene},
     {Activity::Spa, "Spa View", "SpaView", nullptr},
     {Activity::MakeUp, "MakeUp View", "MakeUp", &MakeUp::createScene},
-    {Activity::DressUp, "DressUP View", "DressupNew", nullptr},
+    {Activity::DressUp, "DressUP View", "DressupNew", &DressupNew::createScene},
     {Activity::Photo, "Photo View", "Camera_fnal_main", &Camera_fnal_main::createScene},
 }};
 

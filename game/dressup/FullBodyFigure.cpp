@@ -14,14 +14,14 @@ namespace {
 using F = FullBodyFigure;
 
 // Row of a layer with a fixed picture or a plain pattern.
-FigureLayerRow plainRow(const char* picture, const int32_t* item, engine::Sprite* F::*member, engine::Vec2 position,
-                        int z, float offCanvasShift = 0.0f) {
+FigureLayerRow plainRow(const char* picture, int32_t* item, engine::Sprite* F::*member, engine::Vec2 position, int z,
+                        float offCanvasShift = 0.0f) {
     return {picture, item, nullptr, member, nullptr, position, offCanvasShift, z};
 }
 
 // Row of a tintable layer.
-FigureLayerRow hueRow(const char* picture, const int32_t* item, const float* hue, SpriteWithHue* F::*member,
-                      engine::Vec2 position, int z) {
+FigureLayerRow hueRow(const char* picture, int32_t* item, float* hue, SpriteWithHue* F::*member, engine::Vec2 position,
+                      int z) {
     return {picture, item, hue, nullptr, member, position, 0.0f, z};
 }
 
@@ -57,6 +57,26 @@ std::string numberedPicture(const char* pattern, int32_t number) {
 
 std::string figurePicture(const FigureLayerRow& row) {
     return row.item ? numberedPicture(row.picture, *row.item) : std::string(row.picture);
+}
+
+const FigureLayerRow* figureRowKeeping(SpriteWithHue* FullBodyFigure::*member) {
+    if (!member) return nullptr;
+    for (const FigureLayerRow& row : FigureLayerTable) {
+        if (row.tinted == member) return &row;
+    }
+    return nullptr;
+}
+
+const FigureLayerRow* figureRowKeeping(engine::Sprite* FullBodyFigure::*member) {
+    if (!member) return nullptr;
+    for (const FigureLayerRow& row : FigureLayerTable) {
+        if (row.plain == member) return &row;
+    }
+    return nullptr;
+}
+
+engine::Sprite* figureLayerOf(const FullBodyFigure& figure, const FigureLayerRow& row) {
+    return row.tinted ? figure.*row.tinted : figure.*row.plain;
 }
 
 bool buildFullBodyFigure(engine::Node* figureLayer, FullBodyFigure& figure, const FigureVariant& variant) {

@@ -43,9 +43,9 @@ struct FigureLayerRow {
     // A fixed file name, or a pattern whose "%d" takes the item number.
     const char* picture;
     // The MakeoverLook item number put into the pattern; null for a fixed picture.
-    const int32_t* item;
+    int32_t* item;
     // The MakeoverLook hue that tints the layer; null for plain layers.
-    const float* hue;
+    float* hue;
     engine::Sprite* FullBodyFigure::*plain;
     SpriteWithHue* FullBodyFigure::*tinted;
     // Design units.
@@ -73,6 +73,12 @@ inline constexpr FigureVariant kDressupFigure{180, 0.0f};
 std::string figurePicture(const FigureLayerRow& row);
 // A pattern with an item number put in ("DressShoesUse%d.png", 3 -> "DressShoesUse3.png").
 std::string numberedPicture(const char* pattern, int32_t number);
+
+// The row that keeps a member; null for a member no row keeps.
+const FigureLayerRow* figureRowKeeping(SpriteWithHue* FullBodyFigure::*member);
+const FigureLayerRow* figureRowKeeping(engine::Sprite* FullBodyFigure::*member);
+// The layer a row built.
+engine::Sprite* figureLayerOf(const FullBodyFigure& figure, const FigureLayerRow& row);
 
 // Builds the nineteen layers into figureLayer (a plain layer at the screen layer's origin), keeping each in its
 // member of figure: pictures from the item numbers, canvas scale, the row's place and z, and a tint wherever the

@@ -13,21 +13,17 @@
 #include "game/makeup/MakeUpTables.h"
 #include "game/shell/ActivityRoutes.h"
 #include "game/state/MakeoverLook.h"
+#include "harness/LookChecks.h"
 #include "harness/ScreenFixture.h"
 
 namespace makeuptest {
 
 using Fixture = harness::ScreenFixture<MakeUp>;
 using harness::effectPlays;
+using harness::isScaledAway;
+using harness::isScaledToCanvas;
 using harness::pictureOf;
-
-// Sets the look before the scene is built.
-inline auto withLook(std::function<void()> set) {
-    return [set] {
-        ResetMakeoverLook();
-        set();
-    };
-}
+using harness::withLook;
 
 // A make-up table with a fresh look, its clock past the entry lock (3.05 s) and the back key (3.0 s).
 struct Settled : Fixture {
@@ -47,14 +43,6 @@ inline engine::Vec2 shownAt(const engine::Node* node) { return harness::onCanvas
 // The thumbnail of item n of category c.
 inline engine::Sprite* thumb(MakeUp& m, int c, int n) {
     return m.panelThumbs[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(n - 1)];
-}
-
-// A paged entry on show (the canvas scale) or away (scale 0).
-inline bool isScaledToCanvas(const engine::Node* node) {
-    return std::abs(node->getScaleX() - 1.0f) < 1e-4f && std::abs(node->getScaleY() - 1.0f) < 1e-4f;
-}
-inline bool isScaledAway(const engine::Node* node) {
-    return std::abs(node->getScaleX()) < 1e-4f && std::abs(node->getScaleY()) < 1e-4f;
 }
 
 }  // namespace makeuptest

@@ -32,8 +32,9 @@ constexpr float kCanvasW = 768.0f;
 constexpr float kCanvasH = 1024.0f;
 // Frames of input per case: enough to reach every screen's tools and exits a good many times.
 constexpr uint64_t kRunFrames = 6000;
-// Longest the dispatcher may stay off outside a transition: the screens' locks last a few seconds at most.
-constexpr int kMaxLockedFrames = 5 * 60;
+// Longest the dispatcher may stay off outside a transition: the screens' locks last a few seconds at most (the
+// longest, dress-up's 5.5 s entry lock, is only felt when the screen comes in without its fade, as here).
+constexpr int kMaxLockedFrames = 6 * 60;
 // Nodes a screen may gain over its first count: popups, foam, drops and falling pieces come and go, a leak grows
 // past this within the run.
 constexpr std::size_t kNodeHeadroom = 500;

@@ -1,0 +1,87 @@
+#include "engine/base/Log.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
+#include "game/allclasses/HintAnimation.h"
+#include "game/allclasses/MyEffect.h"
+#include "game/allclasses/ParticleSetup.h"
+#include "game/allclasses/SpriteWithHue.h"
+#include "game/dressup/DressupNew.h"
+#include "game/dressup/DressupTables.h"
+
+using namespace dressup;
+
+engine::Sprite* DressupNew::layerOf(int c) const {
+    const DressCategory& row = category(c);
+    return row.tinted ? static_cast<engine::Sprite*>(figure.*row.tinted) : figure.*row.plain;
+}
+
+void DressupNew::pickItem(const std::array<engine::Vec2, kPanelCount>& panelPoints) {
+    const int c = selectedCategory;
+    if (c < 1 || c > kCategoryCount) {
+        return;
+    }
+    const std::size_t k = static_cast<std::size_t>(c) - 1;
+    for (int i = 0; i < itemCount[k]; ++i) {
+        engine::Sprite* thumb = thumbnails[k][static_cast<std::size_t>(i)];
+        // Off-page thumbnails are at scale 0 and have no box to hit.
+        if (!hitsAt(thumb, panelPoints[k])) continue;
+        engine::AudioEngine::getInstance().stopEffect(vocalId);
+        MyEffect::ShakingJelly(thumb, kJellyStep, kJellyDelay);
+        lockDispatcher(kWearLockSeconds);
+        if (category(c).slider == SliderRule::Always) showSlider();
+        if (i + 1 == *figureRowOf(category(c)).item) {
+            takeOffItem(c, i);
+        } else {
+            wearItem(c, i);
+        }
+        return;
+    }
+}
+
+void DressupNew::takeOffItem(int c, int i) {
+    const DressCategory& row = category(c);
+    const FigureLayerRow& figureRow = figureRowOf(row);
+    const std::size_t k = static_cast<std::size_t>(c) - 1;
+    if (row.slider == SliderRule::WhenWorn) parkSlider();
+    // Through the handler: the layer and the stored hue go back to untinted.
+    setSliderValue(0.0f);
+    engine::Sprite* layer = layerOf(c);
+    if (row.slider == SliderRule::WhenWorn) {
+        layer->setVisible(false);
+    } else {
+        // Hair, dress, shoes and skin fall back on their picture 0.
+        layer->setTexture(numberedPicture(figureRow.picture, 0));
+        layer->setVisible(true);
+    }
+    *figureRow.item = 0;
+    // Also cuts the jelly the tap started.
+    DressHintObj5->stopRotateEffect(thumbnails[k][static_cast<std::size_t>(i)], 0.0f);
+    engine::AudioEngine::getInstance().playEffect(kTakeOffSound);
+}
+
+void DressupNew::wearItem(int c, int i) {
+    const DressCategory& row = category(c);
+    const FigureLayerRow& figureRow = figureRowOf(row);
+    const std::size_t k = static_cast<std::size_t>(c) - 1;
+    const int32_t n = i + 1;
+    if (row.slider == SliderRule::WhenWorn) showSlider();
+    categoryUsed[k] = 1;
+    if (i % 2 == 0) scheduleOnce([this](float) { randum_Appreciation(); }, kComplimentDelay, "randum_Appreciation");
+    // A new item starts untinted.
+    setSliderValue(0.0f);
+    engine::AudioEngine::getInstance().playEffect(kWearSound);
+    engine::Sprite* layer = layerOf(c);
+    layer->setVisible(true);
+    layer->setTexture(numberedPicture(figureRow.picture, n));
+    const engine::Vec2 burst =
+        layer->getPosition() + engine::Vec2(row.burstOffset.x * POSX(), row.burstOffset.y * POSY());
+    DressUpPartObj5->ResetParticle(false, burst, kBurstDelay);
+    const int32_t worn = *figureRow.item;
+    if (worn >= 1 && worn <= itemCount[k]) {
+        DressHintObj5->stopRotateEffect(thumbnails[k][static_cast<std::size_t>(worn - 1)], 0.0f);
+    }
+    *figureRow.item = n;
+    if (row.logsWear) engine::log("coat_flag coat_flag %d", n);
+    DressHintObj5->setRotateEffect(thumbnails[k][static_cast<std::size_t>(i)], 0.0f);
+}
