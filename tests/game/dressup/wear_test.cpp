@@ -41,7 +41,9 @@ TEST(DressupNewWear, EveryCategoryWearsAndTakesOffThroughItsRow) {
         EXPECT_EQ(pictureOf(layer), numberedPicture(figureRow.picture, 1));
         EXPECT_TRUE(layer->isVisible());
         EXPECT_EQ(*figureRow.item, 1);
-        if (figureRow.hue) EXPECT_EQ(*figureRow.hue, 0.0f) << "a new item starts untinted";
+        if (figureRow.hue) {
+            EXPECT_EQ(*figureRow.hue, 0.0f) << "a new item starts untinted";
+        }
         EXPECT_EQ(DressupNew::isParked(f.d().hueSlider), row.slider == SliderRule::Never);
         EXPECT_EQ(effectPlays("Sparkle 1.mp3").size(), 1u);
         EXPECT_EQ(f.h.logCount("coat_flag coat_flag 1") - logsBefore, row.logsWear ? 1 : 0);

@@ -178,29 +178,21 @@ TEST(MakeUpSwitch, IgnoredTapsChangeNothing) {
 
 // Home leaves for the map with a 1.0 s fade, every effect stopped; next logs one line while dress-up is not open
 // and leaves input on.
-TEST(MakeUpExits, HomeLeavesAndNextWaitsForDressUp) {
+TEST(MakeUpExits, HomeLeavesForTheMapAndNextOpensDressUp) {
     {
         Settled f;
-        f.tap(f.m().nextButton);
-        EXPECT_EQ(f.h.logCount("DressUP View: not open yet"), 1);
-        EXPECT_TRUE(f.h.inputSwitches().back().second);
-        EXPECT_EQ(f.h.screen(), "MakeUp");
         f.tap(f.m().homeButton);
         EXPECT_EQ(f.h.screen(), "RoundFadeTransition");
         f.h.advance(1.1);
         EXPECT_EQ(f.h.screen(), "Level_Screen");
     }
     {
-        setActivitySceneForTest(Activity::DressUp, [] {
-            engine::Scene* scene = engine::Scene::create();
-            scene->addChild(engine::Layer::create());
-            return scene;
-        });
         Settled f;
         f.tap(f.m().nextButton);
         EXPECT_FALSE(f.h.inputSwitches().back().second);
         EXPECT_EQ(f.h.screen(), "RoundFadeTransition");
-        setActivitySceneForTest(Activity::DressUp, nullptr);
+        f.h.advance(1.1);
+        EXPECT_EQ(f.h.screen(), "DressupNew");
     }
 }
 
