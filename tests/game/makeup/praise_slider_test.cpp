@@ -102,7 +102,9 @@ TEST(MakeUpCelebration, ComesOnceAllNineCategoriesWereUsed) {
     f.h.advance(0.7);
     EXPECT_EQ(voicesOf(kComplimentLines), compliments + 1);
     for (const auto& call : f.h.audioCalls()) {
-        if (call.kind == Kind::STOP) EXPECT_NE(call.id, effectPlays(makeup::kThanksVoice).front().id);
+        if (call.kind == Kind::STOP) {
+            EXPECT_NE(call.id, effectPlays(makeup::kThanksVoice).front().id);
+        }
     }
     EXPECT_FALSE(m.isScheduled("CheckPArticle"));
     float low = 1.0f, high = 0.0f;
