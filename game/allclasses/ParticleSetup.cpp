@@ -24,19 +24,26 @@ void ParticleSetup::ResetParticle(bool big, const engine::Vec2& position, float 
     scheduleOnce([this](float) { ResetTimer(); }, delay, "ResetTimer");
 }
 
-void ParticleSetup::ResetTimer() {
-    engine::AudioEngine::getInstance().playEffect(isBigBurst ? "particle.mp3" : "particle 1.mp3", false, 1.0f, 0.0f,
-                                                  1.0f);
+void ParticleSetup::ResetTimer() { playBurst(isBigBurst, burstPosition); }
+
+void ParticleSetup::ResetParticleBeside(bool big, const engine::Vec2& position, float delay) {
+    besideBig = big;
+    besidePosition = position;
+    scheduleOnce([this](float) { playBurst(besideBig, besidePosition); }, delay, "ResetParticleBeside");
+}
+
+void ParticleSetup::playBurst(bool big, const engine::Vec2& position) {
+    engine::AudioEngine::getInstance().playEffect(big ? "particle.mp3" : "particle 1.mp3", false, 1.0f, 0.0f, 1.0f);
     engine::ParticleSystem* burst =
-        engine::ParticleSystem::create(isBigBurst ? "PhaseCompleteParticle.plist" : "eventPartical1.plist");
+        engine::ParticleSystem::create(big ? "PhaseCompleteParticle.plist" : "eventPartical1.plist");
     burst->setScaleX(POSX());
     burst->setScaleY(POSY());
-    if (isBigBurst) {
+    if (big) {
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         burst->setPosition(engine::Vec2(win.width / 2, win.height));
         addChild(burst, kBigBurstZ);
     } else {
-        burst->setPosition(burstPosition);
+        burst->setPosition(position);
         addChild(burst, kSmallBurstZ);
     }
 }

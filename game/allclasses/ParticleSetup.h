@@ -16,11 +16,20 @@ public:
     void ResetParticle(bool big, const engine::Vec2& position, float delay);
     // Plays the pending burst (the timer's callback).
     void ResetTimer();
+    // Asks for a burst with a timer of its own, beside the one ResetParticle holds pending (whose kind, place and
+    // time stay as they are); a second call while this one is pending changes only what it will play.
+    void ResetParticleBeside(bool big, const engine::Vec2& position, float delay);
 
     bool getIsBigBurst() const { return isBigBurst; }
     const engine::Vec2& getBurstPosition() const { return burstPosition; }
 
 private:
+    // The sound and the particle system of one burst of a kind.
+    void playBurst(bool big, const engine::Vec2& position);
+
     bool isBigBurst = false;
     engine::Vec2 burstPosition;
+    // What the burst asked for beside the pending one will play.
+    bool besideBig = false;
+    engine::Vec2 besidePosition;
 };

@@ -7,13 +7,14 @@
 #include "game/hair_salon/HairSalon.h"
 #include "game/makeup/MakeUp.h"
 #include "game/photo/Camera_fnal_main.h"
+#include "game/spa/SpaView.h"
 
 namespace {
 
 // An activity whose screen is not built has no factory: its building, board and next button only log a line.
 const std::array<ActivityRoute, 5> kRoutes = {{
     {Activity::HairSalon, "Hair Salon View", "HairSalon", &HairSalon::createScene},
-    {Activity::Spa, "Spa View", "SpaView", nullptr},
+    {Activity::Spa, "Spa View", "SpaView", &SpaView::createScene},
     {Activity::MakeUp, "MakeUp View", "MakeUp", &MakeUp::createScene},
     {Activity::DressUp, "DressUP View", "DressupNew", &DressupNew::createScene},
     {Activity::Photo, "Photo View", "Camera_fnal_main", &Camera_fnal_main::createScene},

@@ -324,9 +324,7 @@ private:
 public:
     // ---- tools, moods and pieces ----
     // A cancelled touch ends like a lifted finger, so the dryer's loop stops and the moods resume.
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
-    // Binds the cancel phase of the salon's touch listener to onTouchCancelled.
-    void onEnter() override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     // The mode flag of a tool number (hairtools::kColorTool: isColor); null out of range.
     bool* toolMode(int tool);
     // Shows the items of page (1..6), hides the others, holds the page's item and hides an end arrow.

@@ -61,17 +61,6 @@ void raise(engine::Node* node) {
 
 }  // namespace
 
-void HairSalon::onEnter() {
-    BaseScreen::onEnter();
-    // The template's listener binds no cancel phase; a cancelled finger must still take the release path.
-    for (engine::EventListener* l : getListenerRefs()) {
-        if (l->getKind() != engine::EventListener::Kind::TOUCH_ONE_BY_ONE) continue;
-        auto* one = static_cast<engine::EventListenerTouchOneByOne*>(l);
-        if (!one->onTouchCancelled)
-            one->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    }
-}
-
 void HairSalon::onTouchCancelled(engine::Touch* touch, engine::Event* event) { onTouchesEnded(touch, event); }
 
 bool HairSalon::onTouchesBegan(engine::Touch* touch, engine::Event*) {

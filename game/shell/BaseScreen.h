@@ -57,6 +57,9 @@ public:
     virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesEnded(engine::Touch* touch, engine::Event* event);
+    // A touch the system interrupted (bound by addTouchListener). By default nothing happens; a screen that keeps
+    // per-touch state (a held tool) ends it here as a lifted finger.
+    virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event) {}
     using engine::Layer::onTouchesBegan;
     using engine::Layer::onTouchesEnded;
     using engine::Layer::onTouchesMoved;

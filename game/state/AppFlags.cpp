@@ -6,3 +6,4 @@ bool isMainScreen = false;
 bool isMultiLanguagePopupOpen = false;
 int32_t music = 1;
 int32_t effects = 1;
+int32_t WhichCharacter = 1;

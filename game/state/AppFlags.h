@@ -14,3 +14,5 @@ extern bool isMultiLanguagePopupOpen;
 // Sound toggles flipped by the main menu: 1 = on, 0 = off; 1 at load, not stored between runs.
 extern int32_t music;
 extern int32_t effects;
+// The spa's picture set of the girl's face and eyebrows (always 1).
+extern int32_t WhichCharacter;

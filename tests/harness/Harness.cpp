@@ -118,6 +118,11 @@ void Harness::touchUp(float x, float y) {
     frames(1);
 }
 
+void Harness::touchCancel(float x, float y) {
+    engine::EventDispatcher::instance().queueTouchCancelled(kTouchId, toView(x, y));
+    frames(1);
+}
+
 void Harness::tap(float x, float y) {
     touchDown(x, y);
     touchUp(x, y);

@@ -48,6 +48,8 @@ public:
     void touchDown(float x, float y);
     void touchMove(float x, float y);
     void touchUp(float x, float y);
+    // The system interrupts the touch in progress (a call comes in, say).
+    void touchCancel(float x, float y);
     // Down on one frame, up on the next.
     void tap(float x, float y);
     void tap(const engine::Vec2& p) { tap(p.x, p.y); }

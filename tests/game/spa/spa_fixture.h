@@ -1,0 +1,104 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
+#include "game/spa/SpaView.h"
+#include "game/spa/SpaViewTables.h"
+#include "harness/GameHarness.h"
+#include "harness/ScreenFixture.h"
+
+namespace spatest {
+
+using harness::effectPlays;
+
+// The spa switched in directly; its clock starts on `entered`.
+struct SpaFixture : harness::ScreenFixture<SpaView> {
+    SpaFixture() = default;
+    explicit SpaFixture(const Options& options) : harness::ScreenFixture<SpaView>(options) {}
+
+    SpaView& spa() { return *screen; }
+    // Past the entry lock (3.5 s) and the back key's installation (3 s).
+    void ready() { settle(3.6); }
+
+    // A point of the spa layer on the canvas (the layer is squeezed to 0.8 about y 512).
+    engine::Vec2 canvas(const engine::Vec2& layerPoint) const { return screen->convertToWorldSpace(layerPoint); }
+    void down(const engine::Vec2& p) { h.touchDown(canvas(p).x, canvas(p).y); }
+    void move(const engine::Vec2& p) { h.touchMove(canvas(p).x, canvas(p).y); }
+    void up(const engine::Vec2& p) { h.touchUp(canvas(p).x, canvas(p).y); }
+    void up() { up(screen->touchPoint); }
+
+    engine::Sprite* icon(int tool) { return screen->toolIcon[static_cast<std::size_t>(tool)]; }
+    engine::Sprite* picture(int tool) { return screen->toolSprite[static_cast<std::size_t>(tool)]; }
+    // The finger goes down on a tool's icon (it is picked when it is usable).
+    void pick(int tool) {
+        const engine::Vec2 at = harness::onCanvas(icon(tool));
+        h.touchDown(at.x, at.y);
+    }
+    // Taps the page buttons until the page shows, letting each pulse end.
+    void toPage(int page) {
+        for (int i = 0; i < 10 && screen->toolPage != page; ++i) {
+            tap(screen->toolPage < page ? screen->pageNextButton : screen->pagePrevButton);
+            h.frames(25);
+        }
+        ASSERT_EQ(screen->toolPage, page);
+        h.frames(15);
+    }
+
+    // Where the finger goes so that the held mask tool's stroke reaches the point.
+    engine::Vec2 fingerFor(int tool, const engine::Vec2& point) const {
+        const spa::StrokeRow& row = *spa::strokeOf(tool);
+        const float rise = row.raised ? screen->yOffset / 2 : 0.0f;
+        return {point.x - row.offset.x * POSX(), point.y - row.offset.y * POSY() - rise};
+    }
+    // Moves the held mask tool onto the first point still counting, n times (each move counts one point).
+    void brush(int tool, int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Sprite* target = nullptr;
+            for (engine::Sprite* p : screen->checkPoint) {
+                if (p->getTag() == spa::kPointCounts) {
+                    target = p;
+                    break;
+                }
+            }
+            ASSERT_NE(target, nullptr);
+            move(fingerFor(tool, target->getPosition()));
+        }
+    }
+    // Picks a mask tool and brushes its mask to completion; the finger is still down.
+    void applyMask(int tool) {
+        pick(tool);
+        ASSERT_EQ(screen->selectedTool, tool);
+        brush(tool, spa::kMaskComplete);
+    }
+    // Picks the page's shower and holds it over the mask until the wash ends (or frames run out).
+    void wash(int showerTool, int frames = 100) {
+        pick(showerTool);
+        ASSERT_EQ(screen->selectedTool, showerTool);
+        move({500, 600});
+        for (int i = 0; i < frames && screen->selectedTool == showerTool; ++i) h.frames(1);
+    }
+    // Picks the page's towel and wipes every showing drop, one move onto each.
+    void towel(int towelTool) {
+        pick(towelTool);
+        ASSERT_EQ(screen->selectedTool, towelTool);
+        for (engine::Sprite* drop : screen->waterDrop) {
+            if (screen->selectedTool != towelTool) break;
+            const engine::Vec2 at = drop->getPosition();
+            // The wipe box has its lower left corner 50 above the finger and is 35 wide.
+            move({at.x - 15, at.y - 65});
+        }
+    }
+};
+
+// Effect plays of a file since the calls were last cleared.
+inline std::size_t plays(const std::string& file) { return effectPlays(file).size(); }
+
+}  // namespace spatest
