@@ -23,10 +23,10 @@ engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 
 // The fifteen steps completion needs, in the order they are checked.
 constexpr std::array<int32_t SpaView::*, 15> kRequiredSteps = {
-    &SpaView::mask1Done,   &SpaView::shower1Done, &SpaView::towel1Done,  &SpaView::mask2Done,
-    &SpaView::shower2Done, &SpaView::towel2Done,  &SpaView::steamDone,   &SpaView::pimplesDone,
-    &SpaView::eyebrowsDone, &SpaView::mask3Done,  &SpaView::shower3Done, &SpaView::towel3Done,
-    &SpaView::cucumbersWashed, &SpaView::spongeDone, &SpaView::powderDone,
+    &SpaView::mask1Done,       &SpaView::shower1Done, &SpaView::towel1Done,  &SpaView::mask2Done,
+    &SpaView::shower2Done,     &SpaView::towel2Done,  &SpaView::steamDone,   &SpaView::pimplesDone,
+    &SpaView::eyebrowsDone,    &SpaView::mask3Done,   &SpaView::shower3Done, &SpaView::towel3Done,
+    &SpaView::cucumbersWashed, &SpaView::spongeDone,  &SpaView::powderDone,
 };
 
 // Runs for ever: at once to `first`, wait, at once to `second`, wait.

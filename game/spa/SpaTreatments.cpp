@@ -143,7 +143,7 @@ void SpaView::moveCucumberShower(const engine::Vec2&) {
     CharacterEyeClose();
     const engine::Vec2 probe = showerProbe->getPosition();
     const bool overTheEyes = probe.y > kCucumberProbeLowestY * POSY() && probe.x > kCucumberProbeLeft * POSX() &&
-                             probe.x < kCucumberProbeRight * POSX();
+        probe.x < kCucumberProbeRight * POSX();
     if (overTheEyes && coversAnEye(kSlice1, kSlice2)) {
         scheduleOnce([this](float) { Remove_Cucumber(); }, kCucumberWashSeconds, kCucumberTimer);
     }

@@ -40,11 +40,10 @@ engine::Action* drip(float wait, float scale) {
     return engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(wait), engine::ScaleTo::create(kDripSwellSeconds, scale * kDripSwellScale),
         engine::FadeTo::create(kDripFadeInSeconds, 255),
-        engine::Spawn::create(
-            engine::ScaleTo::create(kDripSlideSeconds, scale),
-            engine::MoveBy::create(kDripSlideSeconds, engine::Vec2(0, -kDripSlide * POSY())),
-            engine::Sequence::create(engine::DelayTime::create(kDripFadeWait),
-                                     engine::FadeTo::create(kDripFadeOutSeconds, 0))),
+        engine::Spawn::create(engine::ScaleTo::create(kDripSlideSeconds, scale),
+                              engine::MoveBy::create(kDripSlideSeconds, engine::Vec2(0, -kDripSlide * POSY())),
+                              engine::Sequence::create(engine::DelayTime::create(kDripFadeWait),
+                                                       engine::FadeTo::create(kDripFadeOutSeconds, 0))),
         engine::DelayTime::create(kDripRest), engine::MoveBy::create(0, engine::Vec2(0, kDripSlide * POSY()))));
 }
 
@@ -130,9 +129,7 @@ void SpaView::addDarkHints() {
     }
 }
 
-void SpaView::addBackground() {
-    background = createSprite(this, kBackgroundPicture, kCanvasCentre);
-}
+void SpaView::addBackground() { background = createSprite(this, kBackgroundPicture, kCanvasCentre); }
 
 void SpaView::applyTallLayout() {
     yOffset = 0.0f;
@@ -226,9 +223,9 @@ void SpaView::addEyebrowHairs() {
     for (std::size_t i = 0; i < kEyebrowHairCount; ++i) {
         const bool left = i < kEyebrowHairCount / 2;
         const int number = static_cast<int>(i % (kEyebrowHairCount / 2)) + 1;
-        eyebrowHair[i] = createSprite(
-            characterLayer, pictureName(left ? kLeftHairPattern : kRightHairPattern, WhichCharacter, number), kParked,
-            kEyebrowZ);
+        eyebrowHair[i] = createSprite(characterLayer,
+                                      pictureName(left ? kLeftHairPattern : kRightHairPattern, WhichCharacter, number),
+                                      kParked, kEyebrowZ);
     }
     for (std::size_t i = 0; i < kEyebrowHairCount; ++i) {
         eyebrowHair[i]->setPosition(eyebrowHairPositions()[i]);

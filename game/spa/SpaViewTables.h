@@ -163,8 +163,7 @@ const RubRow* rubOf(int tool);
 // Instruction voices by number 1..15.
 const char* instructionLine(int voice);
 // Praise lines by a draw modulo 4.
-inline constexpr std::array<const char*, 4> kPraiseLines = {"WOW .mp3", "BEAUTIFUL .mp3", "WONDERFUL .mp3",
-                                                             "WOW .mp3"};
+inline constexpr std::array<const char*, 4> kPraiseLines = {"WOW .mp3", "BEAUTIFUL .mp3", "WONDERFUL .mp3", "WOW .mp3"};
 inline constexpr const char* kOpeningVoice = "IT'S TIME FOR THE SPA TREATMENT.mp3";
 inline constexpr const char* kCompletionVoice = "WOW MY FACE IS GLOWING .mp3";
 inline constexpr const char* kPimpleVoice = "REMOVE THE PIMPLES .mp3";

@@ -298,5 +298,5 @@ void SpaView::parkEffects(bool withGlow) {
 
 bool SpaView::coversAnEye(int first, int second) const {
     return toolSprite[static_cast<std::size_t>(first)]->getTag() == kOnEye ||
-           toolSprite[static_cast<std::size_t>(second)]->getTag() == kOnEye;
+        toolSprite[static_cast<std::size_t>(second)]->getTag() == kOnEye;
 }

@@ -58,7 +58,8 @@ void SpaView::update(float) {
         engine::Sprite* shower = toolSprite[static_cast<std::size_t>(set.showerTool)];
         engine::Sprite* m = mask[static_cast<std::size_t>(set.maskIndex)];
         if (selectedTool != set.showerTool ||
-            !showerProbe->getBoundingBox().intersectsRect(maskHit[static_cast<std::size_t>(set.maskIndex)]->getBoundingBox()) ||
+            !showerProbe->getBoundingBox().intersectsRect(
+                maskHit[static_cast<std::size_t>(set.maskIndex)]->getBoundingBox()) ||
             shower->getPositionY() < kShowerLowestY * POSY()) {
             continue;
         }

@@ -13,8 +13,8 @@ using e2e::play;
 
 using SpaNav = e2e::HostTest;
 
-// Into the spa from the map twice, out by home and by the back key, on the frames the exits fix; a home tap during
-// the entering fade and a next tap while make-up is not open leave no trace.
+// Into the spa from the map three times, out by home, by the back key and by next, on the frames the exits fix; a
+// home tap during the entering fade leaves no trace.
 TEST_F(SpaNav, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
     const HostRun run = play(dir / "a", "spa_nav.tape");
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
@@ -45,18 +45,25 @@ TEST_F(SpaNav, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
         "1400 input-off",
         "1400 scene RoundFadeTransition",
         "1462 scene Level_Screen",
+        // Next: the click at once, 0.5 s later every effect stops and the 1.0 s fade to make-up.
+        "1760 java AnalyticsBridge.sendScreen \"Tessivane : SpaView\"",
+        "1852 scene SpaView",
+        "1900 sound play \"Other button.mp3\"",
+        "1930 sound stop-all",
+        "1930 java AnalyticsBridge.sendScreen \"Tessivane : MakeUp\"",
+        "1930 scene RoundFadeTransition",
+        "1992 scene MakeUp",
     };
     e2e::expectInOrder(run.trace, expected);
     for (const auto& line : run.trace) {
         const int f = frameOf(line);
-        const bool quiet = (f >= 650 && f <= 651) || (f >= 1300 && f <= 1301);
+        const bool quiet = f >= 650 && f <= 651;
         if (quiet && line.find("hideMore") == std::string::npos && line.find("sound stop id=0") == std::string::npos)
             ADD_FAILURE() << "a tap that does nothing: " << line;
         EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
     const std::string log = e2e::slurp(dir / "a" / "stderr.txt");
     EXPECT_EQ(log.find("missing picture"), std::string::npos) << "every spa picture is in the manifest";
-    EXPECT_NE(log.find("MakeUp View: not open yet"), std::string::npos);
 }
 
 }  // namespace

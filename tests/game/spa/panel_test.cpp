@@ -28,11 +28,8 @@ TEST(SpaViewPanel, PagesRunOneToFiveThenSevenAndBackWithTheEndButtonsDimmed) {
         int prev, next;
     };
     const std::vector<Step> forward = {
-        {2, {5, 6, 7, 8}, 255, 255},
-        {3, {10, 11, 12, 21, 22, 27}, 255, 255},
-        {4, {13, 14, 15, 16}, 255, 255},
-        {5, {9, 17, 18, 19, 20}, 255, 255},
-        {7, {23, 24, 25, 26}, 255, 150},
+        {2, {5, 6, 7, 8}, 255, 255},        {3, {10, 11, 12, 21, 22, 27}, 255, 255}, {4, {13, 14, 15, 16}, 255, 255},
+        {5, {9, 17, 18, 19, 20}, 255, 255}, {7, {23, 24, 25, 26}, 255, 150},
     };
     for (const Step& step : forward) {
         SCOPED_TRACE(step.page);
