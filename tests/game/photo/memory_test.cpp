@@ -1,0 +1,57 @@
+// Many photos in one visit: every closed popup leaves the scene, so the booth holds no more after the fiftieth
+// save than after the first, and the compliments of a save without a background change cover all seven lines.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/TextureCache.h"
+#include "game/photo/Camera_fnal_mainTables.h"
+#include "photo_fixture.h"
+
+namespace {
+
+using phototest::effectPlays;
+using phototest::PhotoFixture;
+
+std::size_t nodesUnder(engine::Node* root) {
+    std::size_t n = 1;
+    for (engine::Node* child : root->getChildren()) n += nodesUnder(child);
+    return n;
+}
+
+TEST(Camera_fnal_mainMemory, FiftyPhotosInARowLeaveTheSceneAsLargeAsOne) {
+    PhotoFixture f;
+    f.ready();
+    Camera_fnal_main& b = f.booth();
+    std::size_t afterFirst = 0;
+    for (int i = 0; i < 50; ++i) {
+        f.saveAndWait();
+        ASSERT_TRUE(b.isPhotoPopupOpen) << i;
+        f.tap(b.photoPopupClose);
+        ASSERT_FALSE(b.isPhotoPopupOpen) << i;
+        f.h.advance(3.4);
+        if (i == 0) afterFirst = nodesUnder(&b);
+    }
+    EXPECT_EQ(nodesUnder(&b), afterFirst);
+    EXPECT_LT(engine::TextureCache::getInstance().size(), 60u);
+    for (const char* line : photo::kPhotoCompliments) EXPECT_FALSE(effectPlays(line).empty()) << line;
+    EXPECT_EQ(f.h.javaCount("AndroidJNI.SaveImageToGallery"), 50);
+}
+
+TEST(Camera_fnal_mainMemory, TenCameraPicturesInARowLeaveTheSceneAsLargeAsOne) {
+    PhotoFixture f;
+    f.ready();
+    Camera_fnal_main& b = f.booth();
+    std::size_t afterFirst = 0;
+    for (int i = 0; i < 10; ++i) {
+        f.press(b.cameraButton);
+        f.h.advance(0.6);
+        ASSERT_TRUE(b.isCameraPopupOpen) << i;
+        f.tap(b.cameraPopupClose);
+        f.h.advance(2.5);
+        if (i == 0) afterFirst = nodesUnder(&b);
+    }
+    EXPECT_EQ(nodesUnder(&b), afterFirst);
+}
+
+}  // namespace
