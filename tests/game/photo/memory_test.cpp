@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/render/TextureCache.h"
 #include "game/photo/Camera_fnal_mainTables.h"
@@ -19,20 +20,28 @@ std::size_t nodesUnder(engine::Node* root) {
     return n;
 }
 
+// Runs round n times and gives the booth's node count after the first and after the last.
+std::pair<std::size_t, std::size_t> nodesOverRounds(Camera_fnal_main& b, int n, const std::function<void(int)>& round) {
+    std::size_t first = 0;
+    for (int i = 0; i < n; ++i) {
+        round(i);
+        if (i == 0) first = nodesUnder(&b);
+    }
+    return {first, nodesUnder(&b)};
+}
+
 TEST(Camera_fnal_mainMemory, FiftyPhotosInARowLeaveTheSceneAsLargeAsOne) {
     PhotoFixture f;
     f.ready();
     Camera_fnal_main& b = f.booth();
-    std::size_t afterFirst = 0;
-    for (int i = 0; i < 50; ++i) {
+    const auto [first, last] = nodesOverRounds(b, 50, [&](int i) {
         f.saveAndWait();
         ASSERT_TRUE(b.isPhotoPopupOpen) << i;
         f.tap(b.photoPopupClose);
         ASSERT_FALSE(b.isPhotoPopupOpen) << i;
         f.h.advance(3.4);
-        if (i == 0) afterFirst = nodesUnder(&b);
-    }
-    EXPECT_EQ(nodesUnder(&b), afterFirst);
+    });
+    EXPECT_EQ(last, first);
     EXPECT_LT(engine::TextureCache::getInstance().size(), 60u);
     for (const char* line : photo::kPhotoCompliments) EXPECT_FALSE(effectPlays(line).empty()) << line;
     EXPECT_EQ(f.h.javaCount("AndroidJNI.SaveImageToGallery"), 50);
@@ -42,16 +51,14 @@ TEST(Camera_fnal_mainMemory, TenCameraPicturesInARowLeaveTheSceneAsLargeAsOne) {
     PhotoFixture f;
     f.ready();
     Camera_fnal_main& b = f.booth();
-    std::size_t afterFirst = 0;
-    for (int i = 0; i < 10; ++i) {
+    const auto [first, last] = nodesOverRounds(b, 10, [&](int i) {
         f.press(b.cameraButton);
         f.h.advance(0.6);
         ASSERT_TRUE(b.isCameraPopupOpen) << i;
         f.tap(b.cameraPopupClose);
         f.h.advance(2.5);
-        if (i == 0) afterFirst = nodesUnder(&b);
-    }
-    EXPECT_EQ(nodesUnder(&b), afterFirst);
+    });
+    EXPECT_EQ(last, first);
 }
 
 }  // namespace
