@@ -20,7 +20,7 @@ constexpr const char* kClosedEyes = "HV_Character_closeEye.png";
 
 // Swaps a face part's picture, keeping its rect.
 void showPicture(engine::Sprite* part, const char* file) {
-    if (part) part->setTexture(engine::TextureCache::getInstance().addImage(file));
+    part->setTexture(engine::TextureCache::getInstance().addImage(file));
 }
 
 }  // namespace
@@ -75,26 +75,23 @@ void HairSalon::Normal_Animation() {
 void HairSalon::funhappySoundON() { moodSoundLocked = false; }
 
 void HairSalon::EyeAnimation() {
-    if (characterEyeLash)
-        characterEyeLash->runAction(engine::Sequence::create(engine::DelayTime::create(0.15f), engine::Hide::create(),
-                                                             engine::DelayTime::create(0.15f), engine::Show::create()));
-    if (characterEyeAnimation) {
-        engine::Animation* blink = engine::Animation::create();
-        for (const char* f : {kOpenEyes, kClosedEyes, kOpenEyes}) blink->addSpriteFrameWithFile(f);
-        blink->setDelayPerUnit(0.15f);
-        characterEyeAnimation->runAction(engine::Animate::create(blink));
-    }
+    characterEyeLash->runAction(engine::Sequence::create(engine::DelayTime::create(0.15f), engine::Hide::create(),
+                                                         engine::DelayTime::create(0.15f), engine::Show::create()));
+    engine::Animation* blink = engine::Animation::create();
+    for (const char* f : {kOpenEyes, kClosedEyes, kOpenEyes}) blink->addSpriteFrameWithFile(f);
+    blink->setDelayPerUnit(0.15f);
+    characterEyeAnimation->runAction(engine::Animate::create(blink));
 }
 
 void HairSalon::closeEyes() {
-    if (characterEyeLash) characterEyeLash->setVisible(false);
+    characterEyeLash->setVisible(false);
     showPicture(characterEyeAnimation, kClosedEyes);
 }
 
 void HairSalon::openEyes() {
     // Asking for the running timer again keeps its phase.
     schedule([this](float) { Random_Animation(); }, 3.0f, kMoodTimer);
-    if (characterEyeLash) characterEyeLash->setVisible(true);
+    characterEyeLash->setVisible(true);
     showPicture(characterEyeAnimation, kOpenEyes);
 }
 
@@ -109,7 +106,7 @@ void HairSalon::RandomEnable() {
 }
 
 void HairSalon::ShowHint() {
-    if (!hintEnabled || !hintHand) return;
+    if (!hintEnabled) return;
     const float px = POSX(), py = POSY();
     hintHand->runAction(engine::Sequence::create(
         engine::MoveTo::create(0.001f, engine::Vec2(152.0f * px, 499.0f * py)), engine::FadeTo::create(0.0f, 255),
@@ -119,7 +116,6 @@ void HairSalon::ShowHint() {
 }
 
 void HairSalon::ParticleOnHint() {
-    if (!hintHand) return;
     engine::ParticleSystem* burst = engine::ParticleSystem::create("TapPartical.plist");
     burst->setPosition(hintHand->getPosition() + engine::Vec2(0.0f, 50.0f * POSY()));
     burst->setScale(POSX(), POSY());

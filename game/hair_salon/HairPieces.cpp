@@ -34,9 +34,9 @@ void HairSalon::RemoveChildSeq(engine::Node* node) {
 }
 
 void HairSalon::RemoveChildBubble(engine::Node* node) {
-    if (node && bubbleBatch && node->getParent() == bubbleBatch) bubbleBatch->removeChild(node, true);
+    if (node && node->getParent() == bubbleBatch) bubbleBatch->removeChild(node, true);
 }
 
 void HairSalon::RemoveChildDrop(engine::Node* node) {
-    if (node && dropBatch && node->getParent() == dropBatch) dropBatch->removeChild(node, true);
+    if (node && node->getParent() == dropBatch) dropBatch->removeChild(node, true);
 }

@@ -16,77 +16,71 @@ namespace {
 // Wet strands turn this far off 180 over kSettleSeconds: front ones to 181, back ones to 179.
 constexpr float kWetRotation = 180.0f;
 constexpr float kSettleSeconds = 5.0f;
-
-void settle(engine::Sprite* strand, float target) {
-    // Only the shower leaves a strand at exactly 180.
-    if (strand && strand->getRotation() == kWetRotation)
-        strand->runAction(engine::RotateTo::create(kSettleSeconds, target));
-}
+constexpr float kFrontSettled = 181.0f;
+constexpr float kBackSettled = 179.0f;
+const engine::Vec2 kRestingAnchor{0.5f, 0.5f};
 
 }  // namespace
 
 void HairSalon::ResetAllFlag() {
-    for (int32_t i = 0; i < frontHairCount; ++i) settle(FrontHair[static_cast<std::size_t>(i)], 181.0f);
-    for (int32_t i = 0; i < backHairCount; ++i) settle(BackHair[static_cast<std::size_t>(i)], 179.0f);
-
-    if (hintHand) {
-        hintHand->stopAllActions();
-        hintHand->setPosition(kParkHintHand);
-        hintHand->setOpacity(0);
-    }
-    hintEnabled = true;
-
+    settleWetHair();
+    resetHint();
     parkWorkingPictures();
-
-    const float px = POSX(), py = POSY();
-    for (int t = 1; t <= kToolCount; ++t) {
-        engine::Sprite* tool = tools[static_cast<std::size_t>(t)];
-        if (!tool) continue;
-        tool->stopAllActions();
-        tool->setRotation(0.0f);
+    for (const ToolRow& row : toolRows()) {
+        if (row.picture) restTool(row);
     }
-    for (int b = 1; b <= kBottleCount; ++b) {
-        if (engine::Sprite* liquid = bottleColor[static_cast<std::size_t>(b)]) liquid->stopAllActions();
-        if (engine::Sprite* glass = bottleBody[static_cast<std::size_t>(b)]) glass->stopAllActions();
+    for (int bottle = 1; bottle <= kBottleCount; ++bottle) {
+        restBottle(bottle);
     }
-    for (int t = 1; t <= kToolCount; ++t) {
-        engine::Sprite* tool = tools[static_cast<std::size_t>(t)];
-        if (!tool) continue;
-        const engine::Vec2 place = toolRestingPlace(t, isIphone5);
-        tool->setPosition(place.x * px, place.y * py);
+    for (const ToolRow& row : toolRows()) {
+        this->*row.mode = false;
     }
-    for (int b = 1; b <= kBottleCount; ++b) {
-        engine::Sprite* liquid = bottleColor[static_cast<std::size_t>(b)];
-        if (!liquid) continue;
-        liquid->setPosition(bottleRestingX(b) * px, kBottleBaseY * py);
-        liquid->setPositionY(liquid->getPositionY() + kBottleRaise * py);
-        liquid->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        liquid->setRotation(0.0f);
-        if (engine::Sprite* glass = bottleBody[static_cast<std::size_t>(b)]) {
-            glass->setPosition(liquid->getPosition());
-            glass->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            glass->setRotation(0.0f);
-        }
-        if (engine::Sprite* shadow = bottleShadow[static_cast<std::size_t>(b)]) {
-            shadow->setScale(0.4f, 0.5f);
-            shadow->setPosition(liquid->getPositionX(), (isIphone5 ? kBottleShadowYTall : kBottleShadowY) * py);
-        }
-    }
-    for (int t = 1; t <= kToolCount; ++t) {
-        engine::Sprite* tool = tools[static_cast<std::size_t>(t)];
-        if (!tool || t == kShower) continue;
-        tool->setRotation(0.0f);
-        tool->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    }
-    for (int t = 1; t <= kToolCount; ++t) {
-        engine::Sprite* tool = tools[static_cast<std::size_t>(t)];
-        engine::Sprite* shadow = toolShadow[static_cast<std::size_t>(t)];
-        if (!tool || !shadow) continue;
-        shadow->setPosition(tool->getPositionX(), (isIphone5 ? kToolShadowYTall : kToolShadowY) * py);
-        shadow->setScaleX(toolShadowScaleX(t));
-    }
-
-    isShampoo = isTowel = isShower = isHairOil = isScissor = isDryer = isComb = false;
-    isStraightener = isCurler = isSoftCurler = isTrimmer = isColor = isRazor = false;
     loopSoundArmed = true;
+}
+
+void HairSalon::settleWetHair() {
+    forEachStrand([](const Strand& s) {
+        // Only the shower leaves a strand at exactly 180.
+        if (s.sprite->getRotation() == kWetRotation)
+            s.sprite->runAction(engine::RotateTo::create(kSettleSeconds, s.front ? kFrontSettled : kBackSettled));
+    });
+}
+
+void HairSalon::resetHint() {
+    hintHand->stopAllActions();
+    hintHand->setPosition(kParkHintHand);
+    hintHand->setOpacity(0);
+    hintEnabled = true;
+}
+
+void HairSalon::restTool(const ToolRow& row) {
+    engine::Sprite* tool = tools[static_cast<std::size_t>(row.tool)];
+    tool->stopAllActions();
+    tool->setRotation(0.0f);
+    const float py = POSY();
+    tool->setPosition(row.place.x * POSX(), (isIphone5 ? row.tallY : row.place.y) * py);
+    // The shower hangs from its own point.
+    if (!row.ownAnchor) tool->setAnchorPoint(kRestingAnchor);
+    engine::Sprite* shadow = toolShadow[static_cast<std::size_t>(row.tool)];
+    shadow->setPosition(tool->getPositionX(), (isIphone5 ? kToolShadowYTall : kToolShadowY) * py);
+    shadow->setScaleX(row.shadowScaleX);
+}
+
+void HairSalon::restBottle(int bottle) {
+    const auto b = static_cast<std::size_t>(bottle);
+    const float py = POSY();
+    engine::Sprite* liquid = bottleColor[b];
+    engine::Sprite* glass = bottleBody[b];
+    liquid->stopAllActions();
+    glass->stopAllActions();
+    liquid->setPosition(bottleRows()[b - 1].x * POSX(), kBottleBaseY * py);
+    liquid->setPositionY(liquid->getPositionY() + kBottleRaise * py);
+    glass->setPosition(liquid->getPosition());
+    for (engine::Sprite* part : {liquid, glass}) {
+        part->setAnchorPoint(kRestingAnchor);
+        part->setRotation(0.0f);
+    }
+    engine::Sprite* shadow = bottleShadow[b];
+    shadow->setScale(kBottleShadowScale.x, kBottleShadowScale.y);
+    shadow->setPosition(liquid->getPositionX(), (isIphone5 ? kBottleShadowYTall : kBottleShadowY) * py);
 }

@@ -1,6 +1,7 @@
 #include "game/hair_salon/HairSalon.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
@@ -147,18 +148,18 @@ void HairSalon::addToolsAndHintHand() {
         shadow->setVisible(false);
         toolShadow[static_cast<std::size_t>(tool)] = shadow;
     }
-    // ResetAllFlag puts each tool on its resting place.
-    for (const int tool : kToolCreationOrder) {
-        const std::size_t k = static_cast<std::size_t>(tool);
-        engine::Sprite* sprite = createSprite(this, kToolPictures[k], engine::Vec2(0, 0), kToolZ);
+    // ResetAllFlag puts each tool on its resting place; the first page shows.
+    for (const int tool : hairtools::panelOrder()) {
+        const hairtools::ToolRow& row = *hairtools::findTool(tool);
+        engine::Sprite* sprite = createSprite(this, row.picture, engine::Vec2(0, 0), kToolZ);
         sprite->setScaleY(POSY() * toolScale);
-        if (tool == kShower) {
-            sprite->setAnchorPoint(kShowerAnchor);
+        if (row.ownAnchor) {
+            sprite->setAnchorPoint(*row.ownAnchor);
         }
-        if (tool >= kFirstHiddenTool) {
+        if (row.page != 1) {
             sprite->setVisible(false);
         }
-        tools[k] = sprite;
+        tools[static_cast<std::size_t>(tool)] = sprite;
     }
     hintHand = createSprite(this, kHintHandPicture, at(kHintHandPosition), kHintHandZ);
     hintHand->setScale(kHintHandScale * POSX(), kHintHandScale * POSY() * toolScale);
@@ -178,7 +179,7 @@ void HairSalon::addBottles() {
             part->setVisible(false);
         }
         // The glass keeps its own colour.
-        bottleColor[bottle]->setColor(kBottleTints[bottle]);
+        bottleColor[bottle]->setColor(hairtools::bottleRows()[bottle - 1].tint);
     }
 }
 
@@ -229,18 +230,12 @@ void HairSalon::startPanel() {
     ResetAllFlag();
     // Its lasting effect is the first drawing order of the front strands; SetDefaultHait replaces its rotations.
     BlowerMethod(at(kSetUpDryerPoint));
-    isShampoo = true;
-    engine::Sprite* shampoo = tools[kShampoo];
-    giveHeldLook(shampoo, kLift, true);
-    toolShadow[kShampoo]->setVisible(false);
+    holdTool(*hairtools::findTool(kShampoo), kLift);
     schedule([this](float) { ShowHint(); }, kHintInterval, hairtools::kHintTimer);
     ShowHint();
 }
 
 void HairSalon::giveHeldLook(engine::Node* item, float lift, bool reanchor) {
-    if (!item) {
-        return;
-    }
     item->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::RotateTo::create(kRockSeconds, -kRockAngle), engine::RotateTo::create(kRockSeconds, kRockAngle))));
     if (lift != 0.0f) {
@@ -252,21 +247,15 @@ void HairSalon::giveHeldLook(engine::Node* item, float lift, bool reanchor) {
 }
 
 void HairSalon::SetDefaultHait() {
-    // Only strands that exist: a layout table shorter than the hairstyle leaves the missing rows out.
-    const std::size_t front = std::min(kDefaultFrontCount, static_cast<std::size_t>(frontHairCount));
-    const std::size_t back = std::min(kDefaultBackCount, static_cast<std::size_t>(backHairCount));
-    for (std::size_t i = 0; i < front; ++i) {
-        applyDefaultRow(FrontHair[i], isFrontHairStraight[i], kDefaultFront[i]);
-    }
-    for (std::size_t i = 0; i < back; ++i) {
-        applyDefaultRow(BackHair[i], isBackHairStraight[i], kDefaultBack[i]);
-    }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(frontHairCount); ++i) {
-        dressStrand(FrontHair[i], isFrontHairStraight[i]);
-    }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(backHairCount); ++i) {
-        dressStrand(BackHair[i], isBackHairStraight[i]);
-    }
+    forEachStrand([](const Strand& s) {
+        // A layout table longer than the hairstyle leaves the strands beyond it as they were made.
+        const std::span<const DefaultStrand> rows =
+            s.front ? std::span<const DefaultStrand>(kDefaultFront) : std::span<const DefaultStrand>(kDefaultBack);
+        if (static_cast<std::size_t>(s.index) < rows.size()) {
+            applyDefaultRow(s.sprite, s.style, rows[static_cast<std::size_t>(s.index)]);
+        }
+        dressStrand(s.sprite, s.style);
+    });
     SetPreviousRotation();
 }
 

@@ -17,6 +17,10 @@ class SpriteBatchNode;
 class Touch;
 }  // namespace engine
 
+namespace hairtools {
+struct ToolRow;
+}  // namespace hairtools
+
 // The hair salon: the girl's head of individually handled strands, twelve tools and twelve colour bottles on six
 // panel pages, her moods, praise and the hint hand. The members are the scene's whole state, in the order the
 // salon's design lists them; the tools, the tests and the bench read them directly.
@@ -119,6 +123,12 @@ public:
     // ---- tool reset ----
     // Settles wet strands, parks the working pictures, puts every tool and bottle back on the panel, clears modes.
     void ResetAllFlag();
+    // Its steps: wet strands start to settle; the hint is parked and allowed again; a tool or a bottle stops
+    // rocking and goes back to its place with its shadow under it.
+    void settleWetHair();
+    void resetHint();
+    void restTool(const hairtools::ToolRow& row);
+    void restBottle(int bottle);
 
     // ---- moods, praise and hints ----
     // Picks the next praise line and unlocks praise.
@@ -327,6 +337,28 @@ public:
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     // The mode flag of a tool number (hairtools::kColorTool: isColor); null out of range.
     bool* toolMode(int tool);
+    // One strand as the tools see it: its sprite, its side, its index on that side and its style code.
+    struct Strand {
+        engine::Sprite* sprite;
+        bool front;
+        int32_t index;
+        int32_t& style;
+    };
+    // Visits every front strand, then every back strand.
+    template <class Visit>
+    void forEachStrand(Visit&& visit);
+    // The end of a touch, each false when it takes nothing: the page arrow, the tool and the bottle under the
+    // finger.
+    bool flipPageAtFinger();
+    bool pickToolAtFinger();
+    bool pickBottleAtFinger();
+    // Holds a tool: its mode, the held look with that lift, its shadow hidden.
+    void holdTool(const hairtools::ToolRow& row, float lift);
+    // Holds colour bottle 1..12: both sprites rock (lifted by lift), isColor and its tint picked.
+    void holdBottle(int bottle, float lift);
+    // The exit buttons over everything while a touch goes on; shown or hidden together.
+    void raiseExitButtons();
+    void showExitButtons(bool shown);
     // Shows the items of page (1..6), hides the others, holds the page's item and hides an end arrow.
     void flipToPage(int page);
     // Removes every foam bubble and water drop still there.
@@ -340,15 +372,17 @@ public:
     // The dryer at the end of a touch: its sounds stop and the face goes back to normal.
     void stopBlowing();
     // One acted-on move with the held tool: further steps, voice, operation and working sound in its order.
-    void runToolBranch(int tool);
-    // Calls the operation of a tool number with the point.
-    void runToolOperation(int tool, const engine::Vec2& point);
+    void runToolBranch(const hairtools::ToolRow& row);
+    // What moves with the finger before the shower's and the dryer's operation: the shower head, the dryer's air
+    // (turned as front strand 1).
+    void placeShowerHead(const engine::Vec2& point);
+    void aimDryer(const engine::Vec2& point);
     // The first-use voice of a tool, or the praise step once it has played.
-    void voiceStep(int tool);
+    void voiceStep(const hairtools::ToolRow& row);
     // Praise once unlocked: RandomAppriciation, lock, unlock 10 s later.
     void praiseStep();
     // Starts the tool's looped working sound when armed.
-    void workingSoundStep(int tool);
+    void workingSoundStep(const hairtools::ToolRow& row);
     // A mood face for 1 s: eyebrows, lips, and sometimes its sound (null: never voiced).
     void showMood(const char* eyebrows, const char* lips, const char* sound);
     // The picture test: world point inside the strand's picture in its own space, liftY added there.
@@ -370,3 +404,15 @@ public:
     // Shortens a strand to S x fraction, dropping a piece half the time; false when that would not shorten it.
     bool cutStrand(engine::Sprite* strand, const engine::Vec2& point, float fraction);
 };
+
+template <class Visit>
+void HairSalon::forEachStrand(Visit&& visit) {
+    for (int32_t i = 0; i < frontHairCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        visit(Strand{FrontHair[k], true, i, isFrontHairStraight[k]});
+    }
+    for (int32_t i = 0; i < backHairCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        visit(Strand{BackHair[k], false, i, isBackHairStraight[k]});
+    }
+}

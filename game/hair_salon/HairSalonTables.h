@@ -76,28 +76,6 @@ inline const engine::Vec2 kPagePrevPosition{50.0f, 250.0f};
 inline constexpr const char* kShadowPicture = "HairSalon_Shadow.png";
 inline const engine::Vec2 kToolShadowParking{17445550.0f, 200.0f};
 inline const engine::Vec2 kBottleShadowParking{17445550.0f, 216.0f};
-// Tool pictures by tool number 1..12 (entry 0 unused).
-inline constexpr std::array<const char*, 13> kToolPictures = {{
-    nullptr,
-    "HV_Panel_ShampooBottle.png",
-    "HV_Panel_Towel.png",
-    "HV_Panel_Shower.png",
-    "HV_Panel_Hairoil.png",
-    "HV_Panel_Comb.png",
-    "HV_Panel_Dryer.png",
-    "HV_Panel_Scissor.png",
-    "HV_Panel_Trimmer.png",
-    "HV_Panel_Straightner.png",
-    "HV_Panel_Curlytool.png",
-    "HV_Panel_SoftCurly.png",
-    "HV_ToolRazor.png",
-}};
-// The order the tools are made in (the razor before the styling tools).
-inline constexpr std::array<int, 12> kToolCreationOrder = {{1, 2, 3, 4, 5, 6, 7, 8, 12, 9, 10, 11}};
-// Tools from this number on start hidden (page 1 shows 1..3).
-inline constexpr int kFirstHiddenTool = 4;
-// The shower hangs from a point near its head.
-inline const engine::Vec2 kShowerAnchor{0.7f, 0.85f};
 inline constexpr const char* kHintHandPicture = "HV_HairSalonHand.png";
 inline const engine::Vec2 kHintHandPosition{380.0f, 387.0f};
 inline constexpr float kHintHandScale = 0.7f;
@@ -110,22 +88,6 @@ inline constexpr const char* kBottleGlassPicture = "HV_Color_Bottle_Part1.png";
 inline constexpr float kBottleStartX = 627.0f;
 inline constexpr float kBottleStartY = 113.0f;
 inline constexpr float kBottleStartDrop = 500.0f;
-// The liquid's tint of bottle 1..12 (entry 0 unused).
-inline const std::array<engine::Color3B, 13> kBottleTints = {{
-    {0, 0, 0},
-    {135, 206, 250},
-    {184, 134, 111},
-    {138, 243, 26},
-    {218, 112, 214},
-    {26, 159, 202},
-    {6, 68, 185},
-    {255, 0, 0},
-    {0, 255, 0},
-    {0, 0, 255},
-    {0, 0, 0},
-    {255, 255, 255},
-    {166, 166, 166},
-}};
 
 // ---- working pictures and emitters ----
 inline constexpr const char* kTouchDotPicture = "HV_Black_Dot.png";

@@ -27,7 +27,7 @@ float HairSalon::cutFraction(const engine::Sprite* strand, const engine::Vec2& p
 }
 
 void HairSalon::dragTurn(engine::Sprite* strand, bool front, int32_t index, const engine::Vec2& point) {
-    if (!strand || index < 0 || static_cast<std::size_t>(index) >= kMaxStrandsPerSide) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= kMaxStrandsPerSide) return;
     const float a = std::atan2(point.x - touchBeganPoint.x, point.y - touchBeganPoint.y) * kDegreesPerRadian;
     const auto i = static_cast<std::size_t>(index);
     (front ? dragAngleFront : dragAngleBack)[i] = a;
@@ -36,10 +36,8 @@ void HairSalon::dragTurn(engine::Sprite* strand, bool front, int32_t index, cons
 }
 
 void HairSalon::SetPreviousRotation() {
-    const auto front = static_cast<std::size_t>(std::max(0, frontHairCount));
-    const auto back = static_cast<std::size_t>(std::max(0, backHairCount));
-    for (std::size_t i = 0; i < front && i < kMaxStrandsPerSide; ++i)
-        if (FrontHair[i]) prevRotationFront[i] = FrontHair[i]->getRotation();
-    for (std::size_t i = 0; i < back && i < kMaxStrandsPerSide; ++i)
-        if (BackHair[i]) prevRotationBack[i] = BackHair[i]->getRotation();
+    // Set-up caps each side at kMaxStrandsPerSide, the size of the rotation memory.
+    forEachStrand([this](const Strand& s) {
+        (s.front ? prevRotationFront : prevRotationBack)[static_cast<std::size_t>(s.index)] = s.sprite->getRotation();
+    });
 }

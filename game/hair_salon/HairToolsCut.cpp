@@ -29,18 +29,17 @@ bool HairSalon::cutStrand(engine::Sprite* strand, const engine::Vec2& point, flo
 void HairSalon::SccisorMethod(const engine::Vec2& point) {
     const engine::Vec2 world = convertToWorldSpace(point);
     auto cut = [&](engine::Sprite* strand) {
-        if (!strand || !strand->isVisible() || !pictureTest(strand, world)) return;
+        if (!strand->isVisible() || !pictureTest(strand, world)) return;
         if (strand->getScaleY() > kShortLength * POSY()) cutStrand(strand, point, cutFraction(strand, point));
     };
-    for (int32_t i = 0; i < frontHairCount; ++i) cut(FrontHair[static_cast<std::size_t>(i)]);
-    for (int32_t i = 0; i < backHairCount; ++i) cut(BackHair[static_cast<std::size_t>(i)]);
+    forEachStrand([&](const Strand& s) { cut(s.sprite); });
 }
 
 void HairSalon::TrimmerMethod(const engine::Vec2& point) {
     const engine::Vec2 world = convertToWorldSpace(point);
     const float s = canvasMeanScale();
     auto trim = [&](engine::Sprite* strand) {
-        if (!strand || !strand->isVisible() || !pictureTest(strand, world)) return;
+        if (!strand->isVisible() || !pictureTest(strand, world)) return;
         const float c = cutFraction(strand, point);
         const float length = strand->getScaleY();
         if (length > kShortLength * POSY() && length > kShortLength) {
@@ -52,20 +51,19 @@ void HairSalon::TrimmerMethod(const engine::Vec2& point) {
         ParticleGenerator(strand, point, kStubScale);
         strand->setScale(kStubScale * s);
     };
-    for (int32_t i = 0; i < frontHairCount; ++i) trim(FrontHair[static_cast<std::size_t>(i)]);
-    for (int32_t i = 0; i < backHairCount; ++i) trim(BackHair[static_cast<std::size_t>(i)]);
+    forEachStrand([&](const Strand& s) { trim(s.sprite); });
 }
 
 void HairSalon::RazorMethod(const engine::Vec2& point) {
     const engine::Vec2 world = convertToWorldSpace(point);
     const float s = canvasMeanScale();
-    if (touchDot) touchDot->setPosition(point);
+    touchDot->setPosition(point);
     auto shave = [&](engine::Sprite* strand) {
-        if (!strand || !strand->isVisible()) return;
+        if (!strand->isVisible()) return;
         bool hit = false;
         if (strand->getScaleX() >= s) {
             hit = pictureTest(strand, world);
-        } else if (touchDot) {
+        } else {
             // A stub is too small to find by its picture: the dot, at three times its size, probes for it.
             touchDot->setScale(3.0f * s);
             touchDot->setPosition(point);
@@ -81,18 +79,16 @@ void HairSalon::RazorMethod(const engine::Vec2& point) {
         ParticleGenerator(strand, point, 0.0f);
         strand->setVisible(false);
     };
-    for (int32_t i = 0; i < frontHairCount; ++i) shave(FrontHair[static_cast<std::size_t>(i)]);
-    for (int32_t i = 0; i < backHairCount; ++i) shave(BackHair[static_cast<std::size_t>(i)]);
+    forEachStrand([&](const Strand& s) { shave(s.sprite); });
 }
 
 void HairSalon::HairOilMethod(const engine::Vec2& point) {
     const float s = canvasMeanScale();
-    if (magicEmitter) magicEmitter->setPosition(point);
-    if (touchDot) touchDot->setPosition(point);
+    magicEmitter->setPosition(point);
+    touchDot->setPosition(point);
     const engine::Vec2 world = convertToWorldSpace(point);
-    const engine::Rect dot = touchDot ? touchDot->getBoundingBox() : engine::Rect();
+    const engine::Rect dot = touchDot->getBoundingBox();
     auto regrow = [&](engine::Sprite* strand) {
-        if (!strand) return;
         // Stubs and shaved strands count: a stub is reached mostly through its root.
         if (!pictureTest(strand, world) && !dot.containsPoint(strand->getPosition())) return;
         if (!(strand->getScaleY() < s)) return;
@@ -100,18 +96,12 @@ void HairSalon::HairOilMethod(const engine::Vec2& point) {
         strand->setScaleY(strand->getScaleY() + 0.1f * s);
         strand->setVisible(true);
     };
-    for (int32_t i = 0; i < frontHairCount; ++i) regrow(FrontHair[static_cast<std::size_t>(i)]);
-    for (int32_t i = 0; i < backHairCount; ++i) regrow(BackHair[static_cast<std::size_t>(i)]);
+    forEachStrand([&](const Strand& s) { regrow(s.sprite); });
 }
 
 void HairSalon::CombMethod(const engine::Vec2& point) {
     const engine::Vec2 world = convertToWorldSpace(point);
-    for (int32_t i = 0; i < frontHairCount; ++i) {
-        engine::Sprite* strand = FrontHair[static_cast<std::size_t>(i)];
-        if (isPresent(strand) && pictureTest(strand, world)) dragTurn(strand, true, i, point);
-    }
-    for (int32_t i = 0; i < backHairCount; ++i) {
-        engine::Sprite* strand = BackHair[static_cast<std::size_t>(i)];
-        if (isPresent(strand) && pictureTest(strand, world)) dragTurn(strand, false, i, point);
-    }
+    forEachStrand([&](const Strand& s) {
+        if (isPresent(s.sprite) && pictureTest(s.sprite, world)) dragTurn(s.sprite, s.front, s.index, point);
+    });
 }

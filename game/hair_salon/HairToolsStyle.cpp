@@ -10,18 +10,11 @@ void HairSalon::swapStyle(const engine::Vec2& point, const char* picture, int32_
     const engine::Vec2 world = convertToWorldSpace(point);
     // Only the texture changes: the strand keeps its rect, scales, rotation and tint.
     engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(picture);
-    for (int32_t i = 0; i < frontHairCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!isPresent(FrontHair[k]) || !pictureTest(FrontHair[k], world)) continue;
-        FrontHair[k]->setTexture(texture);
-        isFrontHairStraight[k] = code;
-    }
-    for (int32_t i = 0; i < backHairCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!isPresent(BackHair[k]) || !pictureTest(BackHair[k], world)) continue;
-        BackHair[k]->setTexture(texture);
-        isBackHairStraight[k] = code;
-    }
+    forEachStrand([&](const Strand& s) {
+        if (!isPresent(s.sprite) || !pictureTest(s.sprite, world)) return;
+        s.sprite->setTexture(texture);
+        s.style = code;
+    });
 }
 
 void HairSalon::StraightMethod(const engine::Vec2& point) { swapStyle(point, "HV_Straight_Hair_1.png", kStraight); }
@@ -48,6 +41,5 @@ void HairSalon::ColorMethod(const engine::Vec2& point) {
         puff->runAction(engine::Sequence::create(engine::DelayTime::create(0.15f),
                                                  engine::CallFunc::create([this, puff] { RemoveChildSeq(puff); })));
     };
-    for (int32_t i = 0; i < frontHairCount; ++i) paint(FrontHair[static_cast<std::size_t>(i)]);
-    for (int32_t i = 0; i < backHairCount; ++i) paint(BackHair[static_cast<std::size_t>(i)]);
+    forEachStrand([&](const Strand& s) { paint(s.sprite); });
 }

@@ -25,7 +25,7 @@ void HairSalon::Shampoo_Method(const engine::Vec2& point) {
     const float lift = isIphone5 ? 40.0f : 0.0f;
     const engine::Vec2 world = convertToWorldSpace(point);
     const engine::Vec2 at(point.x, point.y + lift * POSY());
-    if (shampooHand) shampooHand->setPosition(at);
+    shampooHand->setPosition(at);
     if (!(point.x < 600.0f * POSX())) return;
     for (int32_t i = 0; i < frontHairCount; ++i) {
         // Hidden strands and stubs get foam too: only the picture counts.
@@ -36,7 +36,6 @@ void HairSalon::Shampoo_Method(const engine::Vec2& point) {
 }
 
 void HairSalon::makeBubble(const engine::Vec2& at) {
-    if (!bubbleBatch) return;
     engine::Sprite* bubble = engine::Sprite::createWithTexture(bubbleBatch->getTexture());
     if (!bubble) return;
     bubble->setPosition(at);
@@ -51,18 +50,17 @@ void HairSalon::makeBubble(const engine::Vec2& at) {
 }
 
 void HairSalon::Towel_Method(const engine::Vec2& point) {
-    if (towelOnFace) towelOnFace->setPosition(point.x, point.y + (isIphone5 ? 40.0f * POSY() : 0.0f));
+    towelOnFace->setPosition(point.x, point.y + (isIphone5 ? 40.0f * POSY() : 0.0f));
     CombMethod(point);  // the towel turns the strands it meets as the comb does
-    if (towelOnFace) wipeFoam(towelOnFace->getBoundingBox(), true);
+    wipeFoam(towelOnFace->getBoundingBox(), true);
 }
 
 void HairSalon::wipeFoam(const engine::Rect& box, bool withDrops) {
-    if (bubbleBatch)
-        for (int32_t tag = kFirstBubbleTag; tag < bubbleTag; ++tag) {
-            engine::Node* bubble = bubbleBatch->getChildByTag(tag);
-            if (bubble && bubble->getBoundingBox().intersectsRect(box)) RemoveChildBubble(bubble);
-        }
-    if (withDrops && dropBatch)
+    for (int32_t tag = kFirstBubbleTag; tag < bubbleTag; ++tag) {
+        engine::Node* bubble = bubbleBatch->getChildByTag(tag);
+        if (bubble && bubble->getBoundingBox().intersectsRect(box)) RemoveChildBubble(bubble);
+    }
+    if (withDrops)
         for (int32_t tag = kFirstDropTag; tag < dropTag; ++tag) {
             engine::Node* drop = dropBatch->getChildByTag(tag);
             if (drop && drop->getBoundingBox().intersectsRect(box)) RemoveChildDrop(drop);
@@ -71,28 +69,22 @@ void HairSalon::wipeFoam(const engine::Rect& box, bool withDrops) {
 
 void HairSalon::Shower_Method(const engine::Vec2& point) {
     const float s = canvasMeanScale();
-    engine::Rect spray;
-    if (touchDot) {
-        touchDot->setPosition(point.x - 120.0f * POSX(), point.y + 11.0f * POSY());
-        touchDot->setScale(4.0f * s);
-        spray = touchDot->getBoundingBox();
-    }
-    if (showerEmitter) showerEmitter->setPosition(point.x - 80.0f * POSX(), point.y + 90.0f * POSY());
+    touchDot->setPosition(point.x - 120.0f * POSX(), point.y + 11.0f * POSY());
+    touchDot->setScale(4.0f * s);
+    const engine::Rect spray = touchDot->getBoundingBox();
+    showerEmitter->setPosition(point.x - 80.0f * POSX(), point.y + 90.0f * POSY());
     // The spray washes foam only; drops stay until the towel wipes them.
     wipeFoam(spray, false);
-    auto wet = [&](engine::Sprite* strand, bool front) {
-        if (!isPresent(strand) || strand->getRotation() == kWet) return;
-        if (!strand->getBoundingBox().intersectsRect(spray)) return;
-        strand->setRotation(kWet);
-        if (engine::random32() % 3 == 1) makeDrop(strand, front);
-    };
-    for (int32_t i = 0; i < frontHairCount; ++i) wet(FrontHair[static_cast<std::size_t>(i)], true);
-    for (int32_t i = 0; i < backHairCount; ++i) wet(BackHair[static_cast<std::size_t>(i)], false);
+    forEachStrand([&](const Strand& strand) {
+        if (!isPresent(strand.sprite) || strand.sprite->getRotation() == kWet) return;
+        if (!strand.sprite->getBoundingBox().intersectsRect(spray)) return;
+        strand.sprite->setRotation(kWet);
+        if (engine::random32() % 3 == 1) makeDrop(strand.sprite, strand.front);
+    });
     SetPreviousRotation();
 }
 
 void HairSalon::makeDrop(const engine::Sprite* strand, bool front) {
-    if (!dropBatch || !strand) return;
     engine::Sprite* drop = engine::Sprite::createWithTexture(dropBatch->getTexture());
     if (!drop) return;
     const engine::Vec2 root = strand->getPosition();
@@ -124,16 +116,11 @@ void HairSalon::BlowerMethod(const engine::Vec2& point) {
         const float a = std::atan2(point.y - root.y, point.x - root.x) * kDegreesPerRadian;
         strand->setRotation(changingAngleAccordingToCoordinateSystem(root, point, -a));
     };
-    for (int32_t i = 0; i < frontHairCount; ++i) {
-        engine::Sprite* strand = FrontHair[static_cast<std::size_t>(i)];
-        if (!strand) continue;
-        if (strand->isVisible() && strand->getScaleX() > wide) turnAway(strand);
+    forEachStrand([&](const Strand& s) {
+        if (s.sprite->isVisible() && s.sprite->getScaleX() > wide) turnAway(s.sprite);
+        if (!s.front) return;
         // Nearer the dryer is drawn over; present or not.
-        const float z = 1800.0f - strand->getPosition().distance(point);
-        if (z >= 1.0f) reorderChild(strand, static_cast<int>(z));
-    }
-    for (int32_t i = 0; i < backHairCount; ++i) {
-        engine::Sprite* strand = BackHair[static_cast<std::size_t>(i)];
-        if (strand && strand->isVisible() && strand->getScaleX() > wide) turnAway(strand);
-    }
+        const float z = 1800.0f - s.sprite->getPosition().distance(point);
+        if (z >= 1.0f) reorderChild(s.sprite, static_cast<int>(z));
+    });
 }
