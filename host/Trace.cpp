@@ -90,8 +90,9 @@ bool Trace::open(const std::string& path) {
     }
     javaSeq_ = engine::JavaRuntime::isRunning() ? engine::JavaRuntime::lastCallSeq() : 0;
     inputOn_ = engine::EventDispatcher::instance().isEnabled();
-    boxes_ = engine::MessageBoxRecord::shown().size();
-    written_ = engine::FileUtils::getInstance().writtenFiles().size();
+    engine::MessageBoxRecord::setObserver(
+        [this](const std::string& title, const std::string& message) { boxes_.emplace_back(title, message); });
+    engine::FileUtils::getInstance().setWriteObserver([this](const std::string& path) { written_.push_back(path); });
     // Whatever sits in the writable folder already is not news.
     {
         const std::string dir = engine::FileUtils::getInstance().getWritablePath();
@@ -170,6 +171,8 @@ void Trace::close() {
     engine::AudioEngine::getInstance().setCallObserver(nullptr);
     engine::KeyValueStore::getInstance().setWriteObserver(nullptr);
     engine::JniHelper::setLookupFailureObserver(nullptr);
+    engine::MessageBoxRecord::setObserver(nullptr);
+    engine::FileUtils::getInstance().setWriteObserver(nullptr);
     engine::EventDispatcher::instance().setEnabledObserver(nullptr);
     std::fclose(file_);
     file_ = nullptr;
@@ -190,9 +193,8 @@ void Trace::sync() {
     // polling cannot tell the two apart within one interval.
     syncFiles(false);
     syncJava();
-    const auto& boxes = engine::MessageBoxRecord::shown();
-    for (; boxes_ < boxes.size(); ++boxes_)
-        write("msgbox", quoted(boxes[boxes_].first) + " " + quoted(boxes[boxes_].second));
+    for (const auto& [title, message] : boxes_) write("msgbox", quoted(title) + " " + quoted(message));
+    boxes_.clear();
     syncing_ = false;
 }
 
@@ -232,8 +234,8 @@ void Trace::noteFile(const std::string& fullPath) {
 }
 
 void Trace::syncFiles(bool scanFolder) {
-    const auto& written = engine::FileUtils::getInstance().writtenFiles();
-    for (; written_ < written.size(); ++written_) noteFile(written[written_]);
+    for (const auto& path : written_) noteFile(path);
+    written_.clear();
     if (!scanFolder) return;
     // PNGs the Java side wrote (the camera picture) do not pass through FileUtils.
     const std::string dir = engine::FileUtils::getInstance().getWritablePath();

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -45,8 +46,9 @@ private:
     int frame_ = 0;
     int64_t javaSeq_ = 0;
     bool inputOn_ = true;
-    std::size_t boxes_ = 0;
-    std::size_t written_ = 0;
+    // Message boxes (title, message) and files written since the last sync.
+    std::vector<std::pair<std::string, std::string>> boxes_;
+    std::vector<std::string> written_;
     bool syncing_ = false;
     // Writable-folder PNGs seen so far, with (size, modification time) to spot rewrites.
     std::map<std::string, std::pair<long long, long long>> files_;

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/SdlAudioBackend.h"
+#include "engine/platform/ServiceRecords.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/PngImage.h"
@@ -68,6 +69,8 @@ void writeShots(const std::vector<std::string>& shots, const std::string& folder
 int main(int argc, char** argv) {
     Options opt;
     if (!parseOptions(argc, argv, opt)) return 2;
+    // Nobody reads the services' records back here; the trace listens to them instead.
+    engine::keepServiceRecords(false);
 
     Tape tape;
     if (!opt.tape.empty() && !Tape::load(opt.tape, tape)) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ServiceRecords.h"
 
 namespace engine {
 
@@ -147,7 +148,7 @@ void AudioEngine::reset() {
 }
 
 void AudioEngine::record(Call c) {
-    calls_.push_back(c);
+    if (serviceRecordsKept()) calls_.push_back(c);
     if (observer_) observer_(c);
 }
 

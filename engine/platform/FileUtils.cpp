@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/ServiceRecords.h"
 
 namespace engine {
 
@@ -177,7 +178,8 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         ::fsync(dfd);
         ::close(dfd);
     }
-    written_.push_back(full);
+    if (serviceRecordsKept()) written_.push_back(full);
+    if (writeObserver_) writeObserver_(full);
     return true;
 }
 

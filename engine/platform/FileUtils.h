@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     // Full paths of the files written through writeFileAtomically, in order, for tests.
     const std::vector<std::string>& writtenFiles() const { return written_; }
     void clearWrittenFiles() { written_.clear(); }
+    // Told the full path of every file written through writeFileAtomically (the host's trace).
+    void setWriteObserver(std::function<void(const std::string&)> fn) { writeObserver_ = std::move(fn); }
     // Makes a folder and its missing parents; true when it exists afterwards.
     static bool makeDirectories(const std::string& dir);
 
@@ -37,6 +40,7 @@ private:
     std::string writable_;
     mutable bool writableMade_ = false;
     mutable std::vector<std::string> written_;
+    std::function<void(const std::string&)> writeObserver_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ServiceRecords.h"
 
 namespace engine {
 
@@ -290,7 +291,7 @@ void KeyValueStore::flush() {
 
 void KeyValueStore::record(Write w) {
     // The observer gets its own copy: it may set further keys, which grows the record.
-    writes_.push_back(w);
+    if (serviceRecordsKept()) writes_.push_back(w);
     if (observer_) observer_(w);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@ void MessageBox(const char* message, const char* title);
 
 struct MessageBoxRecord {
     static std::vector<std::pair<std::string, std::string>>& shown();  // (title, message)
+    // Told of every box (title, message), kept records or not (the host's trace).
+    static void setObserver(std::function<void(const std::string& title, const std::string& message)> fn);
 };
 
 }  // namespace engine

@@ -135,7 +135,12 @@ void GLRenderer::beginFrame() {
     clearTarget(clear_);
 }
 
-void GLRenderer::endFrame() { flush(); }
+void GLRenderer::endFrame() {
+    flush();
+    // Without a window nothing swaps, and the driver keeps every draw's vertex data queued until something ends the
+    // frame; a flush hands the frame over as a swap would, so memory stays flat.
+    if (ownsFramebuffer_) glFlush();
+}
 
 void GLRenderer::flushAll() {
     if (g_pending) g_pending->flush();
