@@ -84,8 +84,8 @@ void MakeUp::applyTallLayout() {
         return;
     }
     yOffset = kTallOffset;
-    setScaleY(kTallLayerScale);
-    background->setScaleY(background->getScaleY() * kTallBackgroundScale);
+    setScaleY(kTallSqueeze);
+    background->setScaleY(background->getScaleY() * kTallStretch);
     PartObj5->setPositionY(-yOffset);
 }
 

@@ -55,8 +55,6 @@ inline constexpr float kJellyDelay = 0.1f;
 
 // ---- the scene layer, tall layout ----
 inline constexpr float kTallOffset = 120.0f;
-inline constexpr float kTallLayerScale = 0.8f;
-inline constexpr float kTallBackgroundScale = 1.25f;
 // The face sits this much lower than the tall offset alone.
 inline constexpr float kFaceExtraDrop = 10.0f;
 
