@@ -204,12 +204,7 @@ private:
     void takeOff(int32_t category, int32_t n);
     // Stops a thumbnail's wobble and jelly and puts it back at its page scale.
     void unmarkThumb(int32_t category, int32_t n);
-    // The canvas scale when item index j of category c is on the shown page, else 0.
-    bool onShownPage(int32_t category, int32_t j) const;
 
-    // Shrinks or grows a paged entry.
-    static void shrink(engine::Node* node);
-    static void grow(engine::Node* node);
     // The short press pulse of a button.
     static void pulse(engine::Node* node);
     // A voice line that the next prompt or compliment stops.

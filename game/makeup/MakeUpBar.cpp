@@ -6,6 +6,7 @@
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
+#include "game/shell/PagedPanel.h"
 
 using namespace makeup;
 
@@ -33,7 +34,7 @@ void MakeUp::CreateBottomPannel() {
         const engine::Vec2 nudge = kCategories[i].bar.shadowNudge;
         shadow->setPosition(thumb->getContentSize().width / 2 + nudge.x, kBarShadowY + nudge.y);
         shadow->setRotation(0.0f);
-        prevBtn->setOpacity(kArrowInactive);
+        paging::setActive(prevBtn, false);
         if (i == 0) {
             thumb->setScale(POSX(), POSY());
             shadow->setVisible(false);

@@ -11,6 +11,7 @@
 #include "game/allclasses/ParticleSetup.h"
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
+#include "game/shell/PagedPanel.h"
 #include "game/state/MakeoverLook.h"
 
 using namespace makeup;
@@ -95,11 +96,6 @@ void MakeUp::putOn(int32_t category, int32_t n) {
     HintObj5->setRotateEffect(panelThumbs[static_cast<std::size_t>(category - 1)][static_cast<std::size_t>(n - 1)], 0);
 }
 
-bool MakeUp::onShownPage(int32_t category, int32_t j) const {
-    const std::size_t k = static_cast<std::size_t>(category - 1);
-    return j >= pageEnd[k] - perPage[k] && j < pageEnd[k];
-}
-
 void MakeUp::unmarkThumb(int32_t category, int32_t n) {
     const std::size_t k = static_cast<std::size_t>(category - 1);
     const std::size_t j = static_cast<std::size_t>(n - 1);
@@ -109,7 +105,7 @@ void MakeUp::unmarkThumb(int32_t category, int32_t n) {
     engine::Sprite* thumb = panelThumbs[k][j];
     HintObj5->stopRotateEffect(thumb, 0);
     // Stopping may cut a jelly or a page slide short: the thumbnail goes back to its page's scale.
-    if (onShownPage(category, static_cast<int32_t>(j))) {
+    if (paging::onShownPage(static_cast<int32_t>(j), perPage[k], pageEnd[k])) {
         thumb->setScale(POSX(), POSY());
     } else {
         thumb->setScale(0.0f);

@@ -8,6 +8,7 @@
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
+#include "game/shell/PagedPanel.h"
 
 using namespace makeup;
 
@@ -25,7 +26,7 @@ void MakeUp::CreateSidePannel() {
         sidePanels[k] = createSprite(panel, kSidePanelPicture, designToWindow(kSidePanelPosition), kSidePanelZ);
         downArrows[k] = createSprite(panel, kDownArrowPicture, designToWindow(kDownArrowPosition), kPanelArrowZ);
         upArrows[k] = createSprite(panel, kUpArrowPicture, designToWindow(kUpArrowPosition), kPanelArrowZ);
-        upArrows[k]->setOpacity(kArrowInactive);
+        paging::setActive(upArrows[k], false);
         for (int32_t i = 0; i < row.items; ++i) {
             char name[48];
             std::snprintf(name, sizeof name, row.thumbPattern, static_cast<int>(i + 1));
@@ -44,7 +45,7 @@ void MakeUp::CreateSidePannel() {
         }
     }
     for (std::size_t k = 1; k < kCategoryCount; ++k) {
-        panelLayers[k]->setPositionX(panelLayers[k]->getPositionX() + kPanelParkingShift * POSX());
+        panelLayers[k]->setPositionX(panelLayers[k]->getPositionX() + paging::kParkingShift * POSX());
     }
     selectedCategory = 1;
     HintObj5->setRotateEffect(barThumbs[0], 0);

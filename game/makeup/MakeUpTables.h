@@ -143,17 +143,6 @@ inline constexpr const char* kUpArrowPicture = "RightUp.png";
 inline const engine::Vec2 kSidePanelPosition{692.0f, 547.0f};
 inline const engine::Vec2 kDownArrowPosition{715.0f, 217.0f};
 inline const engine::Vec2 kUpArrowPosition{712.0f, 867.0f};
-// Closed panels wait this far right of their open place.
-inline constexpr float kPanelParkingShift = 500.0f;
-inline constexpr float kPanelSlideOut = 0.3f;
-inline constexpr float kPanelSlideIn = 0.5f;
-// Shrinking and growing paged entries.
-inline constexpr float kShrinkSeconds = 0.2f;
-inline constexpr float kGrowSeconds = 0.5f;
-
-// ---- arrows ----
-inline constexpr uint8_t kArrowActive = 255;
-inline constexpr uint8_t kArrowInactive = 150;
 
 // ---- the face ----
 // A face layer: its picture (a pattern takes the item number), the look it shows, and the member that keeps it.

@@ -13,6 +13,7 @@
 #include "game/makeup/MakeUpTables.h"
 #include "game/shell/ActivityRoutes.h"
 #include "game/shell/Level_Screen.h"
+#include "game/shell/PagedPanel.h"
 #include "game/shell/RoundFadeTransition.h"
 #include "game/shell/SwitchScene.h"
 
@@ -24,19 +25,9 @@ void playOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(
 
 void jelly(engine::Sprite* sprite) { MyEffect::ShakingJelly(sprite, kJellyStep, kJellyDelay); }
 
-bool isActive(const engine::Sprite* arrow) { return arrow->getOpacity() == kArrowActive; }
-
 bool isIdle(const engine::Node* node) { return node->getNumberOfRunningActions() == 0; }
 
 }  // namespace
-
-void MakeUp::shrink(engine::Node* node) {
-    node->runAction(engine::EaseSineIn::create(engine::ScaleTo::create(kShrinkSeconds, 0.0f, 0.0f)));
-}
-
-void MakeUp::grow(engine::Node* node) {
-    node->runAction(engine::EaseSineOut::create(engine::ScaleTo::create(kGrowSeconds, POSX(), POSY())));
-}
 
 void MakeUp::pulse(engine::Node* node) {
     const float s = canvasMeanScale();
@@ -106,36 +97,36 @@ void MakeUp::pressHideToggle() {
 
 void MakeUp::pageBar() {
     // The arrows react while the bar is hidden too: their test ignores visibility.
-    if (hitsAt(nextBtn, barTouchPoint) && isActive(nextBtn) && isIdle(nextBtn)) {
+    if (hitsAt(nextBtn, barTouchPoint) && paging::isActive(nextBtn) && isIdle(nextBtn)) {
         CountValue += 1;
         engine::log("CountValue && BottomCounter == %d , %d", CountValue, BottomCounter);
         jelly(nextBtn);
-        prevBtn->setOpacity(kArrowActive);
+        paging::setActive(prevBtn, true);
         playOnce(kButtonSound);
         lockDispatcher(kPageLock);
         for (const int32_t k : {BottomCounter, BottomCounter + 1}) {
-            shrink(BottomCounter <= 1 ? barThumbs[0] : barThumbs[static_cast<std::size_t>(k - 2)]);
-            grow(barThumbs[static_cast<std::size_t>(k)]);
+            paging::shrink(BottomCounter <= 1 ? barThumbs[0] : barThumbs[static_cast<std::size_t>(k - 2)]);
+            paging::grow(barThumbs[static_cast<std::size_t>(k)]);
         }
         BottomCounter += 2;
         engine::log("BottomCounter is 55552== %d", BottomCounter);
         if (CountValue == kLastBarPage) {
-            nextBtn->setOpacity(kArrowInactive);
+            paging::setActive(nextBtn, false);
         }
-    } else if (hitsAt(prevBtn, barTouchPoint) && isActive(prevBtn) && isIdle(prevBtn)) {
+    } else if (hitsAt(prevBtn, barTouchPoint) && paging::isActive(prevBtn) && isIdle(prevBtn)) {
         CountValue -= 1;
         engine::log("CountValue  Minus== %d", CountValue);
         playOnce(kButtonSound);
         jelly(prevBtn);
-        nextBtn->setOpacity(kArrowActive);
+        paging::setActive(nextBtn, true);
         lockDispatcher(kPageLock);
         BottomCounter -= 2;
         for (const int32_t k : {BottomCounter, BottomCounter + 1}) {
-            shrink(barThumbs[static_cast<std::size_t>(k)]);
-            grow(BottomCounter <= 1 ? barThumbs[0] : barThumbs[static_cast<std::size_t>(k - 2)]);
+            paging::shrink(barThumbs[static_cast<std::size_t>(k)]);
+            paging::grow(BottomCounter <= 1 ? barThumbs[0] : barThumbs[static_cast<std::size_t>(k - 2)]);
         }
         if (BottomCounter <= 1) {
-            prevBtn->setOpacity(kArrowInactive);
+            paging::setActive(prevBtn, false);
         }
     }
 }
@@ -158,16 +149,14 @@ void MakeUp::openCategory(int32_t category) {
     lockDispatcher(kSwitchLock);
     const std::size_t was = static_cast<std::size_t>(selectedCategory - 1);
     const std::size_t now = static_cast<std::size_t>(category - 1);
-    panelLayers[was]->runAction(engine::EaseSineIn::create(
-        engine::MoveBy::create(kPanelSlideOut, engine::Vec2(kPanelParkingShift * POSX(), 0.0f))));
+    paging::slideOut(panelLayers[was]);
     HintObj5->stopRotateEffect(barThumbs[was], 0);
     barThumbShadows[was]->setVisible(true);
     selectedCategory = category;
     barThumbShadows[now]->setVisible(false);
     HintObj5->setRotateEffect(barThumbs[now], 0);
     jelly(barThumbs[now]);
-    panelLayers[now]->runAction(engine::EaseSineOut::create(
-        engine::MoveBy::create(kPanelSlideIn, engine::Vec2(-kPanelParkingShift * POSX(), 0.0f))));
+    paging::slideIn(panelLayers[now]);
     park(slider1);
     if (handHint->getTag() == kHintStartedTag) {
         // The hint ran (or runs) in this visit: it stops for good.
@@ -193,17 +182,9 @@ void MakeUp::openCategory(int32_t category) {
 
 void MakeUp::resetPanelPage(int32_t category) {
     const std::size_t k = static_cast<std::size_t>(category - 1);
-    for (int32_t j = 0; j < itemCount[k]; ++j) {
-        engine::Sprite* thumb = panelThumbs[k][static_cast<std::size_t>(j)];
-        if (j < perPage[k]) {
-            thumb->setScale(POSX(), POSY());
-        } else {
-            thumb->setScale(0.0f);
-        }
-    }
-    pageEnd[k] = perPage[k];
-    upArrows[k]->setOpacity(kArrowInactive);
-    downArrows[k]->setOpacity(kArrowActive);
+    pageEnd[k] = paging::showFirstPage(panelThumbs[k].data(), itemCount[k], perPage[k]);
+    paging::setActive(upArrows[k], false);
+    paging::setActive(downArrows[k], true);
 }
 
 void MakeUp::pagePanels() {
@@ -211,43 +192,27 @@ void MakeUp::pagePanels() {
         const int32_t p = perPage[k];
         const int32_t n = itemCount[k];
         const engine::Vec2& point = panelTouchPoints[k];
-        std::array<engine::Sprite*, kSlots>& thumbs = panelThumbs[k];
+        engine::Sprite* const* thumbs = panelThumbs[k].data();
         // Both arrows wait for the paging slides of the panel (their jelly outlasts them), so a lock cut short by
         // an earlier pending release cannot put two pages on screen.
         const bool panelIdle = isIdle(downArrows[k]) && isIdle(upArrows[k]);
-        if (hitsAt(downArrows[k], point) && isActive(downArrows[k]) && panelIdle) {
+        if (hitsAt(downArrows[k], point) && paging::isActive(downArrows[k]) && panelIdle) {
             jelly(downArrows[k]);
             playOnce(kButtonSound);
-            upArrows[k]->setOpacity(kArrowActive);
+            paging::setActive(upArrows[k], true);
             lockDispatcher(kPageLock);
-            for (int32_t j = pageEnd[k]; j < pageEnd[k] + p; ++j) {
-                if (j - p >= 0) {
-                    shrink(thumbs[static_cast<std::size_t>(j - p)]);
-                }
-                if (j < n) {
-                    grow(thumbs[static_cast<std::size_t>(j)]);
-                }
-            }
-            pageEnd[k] += p;
+            pageEnd[k] = paging::pageDown(thumbs, n, p, pageEnd[k]);
             if (pageEnd[k] >= n) {
-                downArrows[k]->setOpacity(kArrowInactive);
+                paging::setActive(downArrows[k], false);
             }
-        } else if (hitsAt(upArrows[k], point) && isActive(upArrows[k]) && panelIdle) {
+        } else if (hitsAt(upArrows[k], point) && paging::isActive(upArrows[k]) && panelIdle) {
             jelly(upArrows[k]);
             playOnce(kButtonSound);
-            downArrows[k]->setOpacity(kArrowActive);
+            paging::setActive(downArrows[k], true);
             lockDispatcher(kPageLock);
-            pageEnd[k] -= p;
-            for (int32_t j = pageEnd[k]; j < pageEnd[k] + p; ++j) {
-                if (j < n) {
-                    shrink(thumbs[static_cast<std::size_t>(j)]);
-                }
-                if (j - p >= 0) {
-                    grow(thumbs[static_cast<std::size_t>(j - p)]);
-                }
-            }
+            pageEnd[k] = paging::pageUp(thumbs, n, p, pageEnd[k]);
             if (pageEnd[k] <= p) {
-                upArrows[k]->setOpacity(kArrowInactive);
+                paging::setActive(upArrows[k], false);
             }
         }
     }

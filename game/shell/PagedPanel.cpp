@@ -1,0 +1,63 @@
+#include "game/shell/PagedPanel.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
+
+namespace paging {
+
+bool isActive(const engine::Node* arrow) { return arrow->getOpacity() == kArrowActive; }
+
+void setActive(engine::Node* arrow, bool active) { arrow->setOpacity(active ? kArrowActive : kArrowInactive); }
+
+void shrink(engine::Node* entry) {
+    entry->runAction(engine::EaseSineIn::create(engine::ScaleTo::create(kShrinkSeconds, 0.0f, 0.0f)));
+}
+
+void grow(engine::Node* entry) {
+    entry->runAction(engine::EaseSineOut::create(engine::ScaleTo::create(kGrowSeconds, POSX(), POSY())));
+}
+
+int32_t pageDown(engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd) {
+    for (int32_t j = pageEnd; j < pageEnd + perPage; ++j) {
+        if (j - perPage >= 0 && j - perPage < count) shrink(entries[j - perPage]);
+        if (j < count) grow(entries[j]);
+    }
+    return pageEnd + perPage;
+}
+
+int32_t pageUp(engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd) {
+    const int32_t end = pageEnd - perPage;
+    for (int32_t j = end; j < end + perPage; ++j) {
+        if (j >= 0 && j < count) shrink(entries[j]);
+        if (j - perPage >= 0 && j - perPage < count) grow(entries[j - perPage]);
+    }
+    return end;
+}
+
+int32_t showFirstPage(engine::Sprite* const* entries, int32_t count, int32_t perPage) {
+    for (int32_t j = 0; j < count; ++j) {
+        if (j < perPage) {
+            entries[j]->setScale(POSX(), POSY());
+        } else {
+            entries[j]->setScale(0.0f);
+        }
+    }
+    return perPage;
+}
+
+bool onShownPage(int32_t index, int32_t perPage, int32_t pageEnd) {
+    return index >= pageEnd - perPage && index < pageEnd;
+}
+
+void slideOut(engine::Node* panel) {
+    panel->runAction(
+        engine::EaseSineIn::create(engine::MoveBy::create(kSlideOutSeconds, engine::Vec2(kParkingShift * POSX(), 0))));
+}
+
+void slideIn(engine::Node* panel) {
+    panel->runAction(
+        engine::EaseSineOut::create(engine::MoveBy::create(kSlideInSeconds, engine::Vec2(-kParkingShift * POSX(), 0))));
+}
+
+}  // namespace paging

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+// The paged lists of the make-up and dress-up tables: every entry keeps its slot for the scene's life, a page is
+// shown by giving its entries the canvas scale and every other entry scale 0 (which no touch can hit). A page arrow
+// at kArrowActive reacts, one at kArrowInactive does not. Closed panels wait kParkingShift to the right.
+namespace paging {
+
+inline constexpr uint8_t kArrowActive = 255;
+inline constexpr uint8_t kArrowInactive = 150;
+// A leaving entry shrinks (sine in), an arriving one grows (sine out).
+inline constexpr float kShrinkSeconds = 0.2f;
+inline constexpr float kGrowSeconds = 0.5f;
+// Closed panels stand this far right of their open place and slide out and in.
+inline constexpr float kParkingShift = 500.0f;
+inline constexpr float kSlideOutSeconds = 0.3f;
+inline constexpr float kSlideInSeconds = 0.5f;
+
+bool isActive(const engine::Node* arrow);
+void setActive(engine::Node* arrow, bool active);
+// To scale 0 in 0.2 s / to the canvas scale in 0.5 s.
+void shrink(engine::Node* entry);
+void grow(engine::Node* entry);
+// The page after the one ending at pageEnd grows and that one shrinks; returns the new page end.
+int32_t pageDown(engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd);
+// The page before the one ending at pageEnd grows and that one shrinks; returns the new page end.
+int32_t pageUp(engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd);
+// The first page at once, every other entry at scale 0; returns its page end.
+int32_t showFirstPage(engine::Sprite* const* entries, int32_t count, int32_t perPage);
+// True when entry index lies on the page ending at pageEnd.
+bool onShownPage(int32_t index, int32_t perPage, int32_t pageEnd);
+// A panel slides out to its parking place (0.3 s) or in from it (0.5 s).
+void slideOut(engine::Node* panel);
+void slideIn(engine::Node* panel);
+
+}  // namespace paging
