@@ -15,6 +15,7 @@
 #include "game/dressup/DressupTables.h"
 #include "game/shell/ActivityRoutes.h"
 #include "game/shell/Level_Screen.h"
+#include "game/shell/PagedPanel.h"
 #include "game/shell/RoundFadeTransition.h"
 #include "game/shell/SwitchScene.h"
 
@@ -34,14 +35,6 @@ void pressPulse(engine::Node* button) {
 // A column button grows to the canvas scale or shrinks to nothing.
 void scaleColumnButton(engine::Node* button, bool shown) {
     button->runAction(engine::ScaleTo::create(kColumnScaleSeconds, shown ? canvasMeanScale() : 0.0f));
-}
-
-void shrinkThumbnail(engine::Node* thumb) {
-    thumb->runAction(engine::EaseSineIn::create(engine::ScaleTo::create(kThumbShrinkSeconds, 0.0f)));
-}
-
-void growThumbnail(engine::Node* thumb) {
-    thumb->runAction(engine::EaseSineOut::create(engine::ScaleTo::create(kThumbGrowSeconds, POSX(), POSY())));
 }
 
 }  // namespace
@@ -136,15 +129,13 @@ void DressupNew::switchCategory(int c) {
     button->runAction(engine::MoveBy::create(kSwitchLockSeconds, engine::Vec2()));
     lockDispatcher(kSwitchLockSeconds);
     const auto previous = static_cast<std::size_t>(selectedCategory);
-    panelLayer[previous - 1]->runAction(
-        engine::EaseSineIn::create(engine::MoveBy::create(kPanelOutSeconds, {kPanelAside * POSX(), 0.0f})));
+    paging::slideOut(panelLayer[previous - 1]);
     DressHintObj5->stopRotateEffect(categoryButtons[previous], 0.0f);
     DressHintObj5->setRotateEffect(button, 0.0f);
     MyEffect::ShakingJelly(button, kJellyStep, kJellyDelay);
     selectedCategory = c;
     const std::size_t k = static_cast<std::size_t>(c) - 1;
-    panelLayer[k]->runAction(
-        engine::EaseSineOut::create(engine::MoveBy::create(kPanelInSeconds, {-kPanelAside * POSX(), 0.0f})));
+    paging::slideIn(panelLayer[k]);
     audio().stopEffect(toolVocalId);
     audio().stopEffect(vocalId);
 
@@ -158,15 +149,7 @@ void DressupNew::switchCategory(int c) {
     }
     ToolVocal();
 
-    for (int i = 0; i < itemCount[k]; ++i) {
-        engine::Sprite* thumb = thumbnails[k][static_cast<std::size_t>(i)];
-        if (i < itemsPerPage[k]) {
-            thumb->setScale(POSX(), POSY());
-        } else {
-            thumb->setScale(0.0f);
-        }
-    }
-    pageEnd[k] = itemsPerPage[k];
+    pageEnd[k] = paging::showFirstPage(thumbnails[k].data(), itemCount[k], itemsPerPage[k]);
     pageDownArrow[k]->setOpacity(kArrowAvailable);
     pageUpArrow[k]->setOpacity(kArrowUnavailable);
 }
@@ -179,11 +162,7 @@ void DressupNew::panelPageDown(int c) {
     audio().playEffect(kButtonSound);
     pageUpArrow[k]->setOpacity(kArrowAvailable);
     lockDispatcher(kPagingLockSeconds);
-    for (int j = pageEnd[k]; j < pageEnd[k] + per; ++j) {
-        if (j - per >= 0 && j - per < count) shrinkThumbnail(thumbnails[k][static_cast<std::size_t>(j - per)]);
-        if (j < count) growThumbnail(thumbnails[k][static_cast<std::size_t>(j)]);
-    }
-    pageEnd[k] += per;
+    pageEnd[k] = paging::pageDown(thumbnails[k].data(), count, per, pageEnd[k]);
     if (pageEnd[k] >= count) pageDownArrow[k]->setOpacity(kArrowUnavailable);
 }
 
@@ -195,10 +174,6 @@ void DressupNew::panelPageUp(int c) {
     audio().playEffect(kButtonSound);
     pageDownArrow[k]->setOpacity(kArrowAvailable);
     lockDispatcher(kPagingLockSeconds);
-    pageEnd[k] -= per;
-    for (int j = pageEnd[k]; j < pageEnd[k] + per; ++j) {
-        if (j >= 0 && j < count) shrinkThumbnail(thumbnails[k][static_cast<std::size_t>(j)]);
-        if (j - per >= 0) growThumbnail(thumbnails[k][static_cast<std::size_t>(j - per)]);
-    }
+    pageEnd[k] = paging::pageUp(thumbnails[k].data(), count, per, pageEnd[k]);
     if (pageEnd[k] <= per) pageUpArrow[k]->setOpacity(kArrowUnavailable);
 }

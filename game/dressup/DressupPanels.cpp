@@ -6,6 +6,7 @@
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/dressup/DressupNew.h"
 #include "game/dressup/DressupTables.h"
+#include "game/shell/PagedPanel.h"
 
 using namespace dressup;
 
@@ -67,7 +68,7 @@ void DressupNew::CreateSidePannel() {
         pageDownArrow[k]->setPosition(designToWindow(kPanelDownArrowPosition));
         pageUpArrow[k]->setPosition(designToWindow(kPanelUpArrowPosition));
         // Every panel but skin tone's waits off the right edge.
-        if (static_cast<int>(k) + 1 != kSkinTone) panelLayer[k]->setPosition(kPanelAside * POSX(), 0.0f);
+        if (static_cast<int>(k) + 1 != kSkinTone) panelLayer[k]->setPosition(paging::kParkingShift * POSX(), 0.0f);
     }
     selectedCategory = kSkinTone;
 }

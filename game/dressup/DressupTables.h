@@ -86,10 +86,6 @@ inline const engine::Vec2 kPanelUpArrowPosition{700.0f, 834.0f};
 inline constexpr int kPanelPictureZ = 1;
 inline constexpr int kPanelArrowZ = 2;
 inline constexpr int kThumbnailZ = 1;
-// A closed panel waits this far right of the canvas.
-inline constexpr float kPanelAside = 500.0f;
-inline constexpr float kPanelOutSeconds = 0.3f;
-inline constexpr float kPanelInSeconds = 0.5f;
 
 // ---- press effects, locks and paging ----
 inline constexpr float kPressScale = 0.9f;
@@ -100,8 +96,6 @@ inline constexpr float kJellyStep = 0.1f;
 inline constexpr float kJellyDelay = 0.1f;
 inline constexpr float kPagingLockSeconds = 0.5f;
 inline constexpr float kColumnScaleSeconds = 0.2f;
-inline constexpr float kThumbShrinkSeconds = 0.2f;
-inline constexpr float kThumbGrowSeconds = 0.5f;
 inline constexpr float kSwitchLockSeconds = 1.5f;
 inline constexpr float kWearLockSeconds = 0.5f;
 
