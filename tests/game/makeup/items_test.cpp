@@ -190,3 +190,36 @@ TEST(MakeUpItems, OnlyAShownThumbnailIsHit) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace makeuptest;
+
+// Eye shadow taken off is hidden with its picture kept; put on again, the new picture comes at once and shows only
+// with its burst, 0.3 s later.
+TEST(MakeUpItems, EyeShadowShowsWithItsBurst) {
+    Settled f;
+    MakeUp& m = f.m();
+    openCategory(f, 5);
+    tapItem(f, 5, 1);
+    tapItem(f, 5, 1);
+    EXPECT_FALSE(m.eyeShadowSprite->isVisible());
+    f.tap(thumb(m, 5, 3));
+    EXPECT_EQ(pictureOf(m.eyeShadowSprite), "MkShadow3.png");
+    f.h.advance(0.25);
+    EXPECT_FALSE(m.eyeShadowSprite->isVisible());
+    f.h.advance(0.1);
+    EXPECT_TRUE(m.eyeShadowSprite->isVisible());
+}
+
+// A look naming an item its category does not have builds with one log line and no mark; the category then works.
+TEST(MakeUpItems, AnItemMissingFromItsCategoryIsLoggedAndReplaced) {
+    Settled f([] { SkinFlag = 42; });
+    MakeUp& m = f.m();
+    EXPECT_EQ(f.h.logCount("MakeUp: item 42 of category 1 does not exist; nothing marked"), 1);
+    tapItem(f, 1, 2);
+    EXPECT_EQ(SkinFlag, 2);
+    EXPECT_EQ(pictureOf(m.faceSprite), "HairSpaCharacter_2.png");
+}
+
+}  // namespace
