@@ -71,6 +71,8 @@ Tape Tape::parse(const std::string& text, const std::string& nameForLog) {
             ok = point(TapeEvent::Kind::MOVE);
         } else if (kind == "up") {
             ok = point(TapeEvent::Kind::UP);
+        } else if (kind == "cancel") {
+            ok = point(TapeEvent::Kind::CANCEL);
         } else if (kind == "tap") {
             ok = point(TapeEvent::Kind::TAP);
         } else if (kind == "back" || kind == "background" || kind == "foreground") {

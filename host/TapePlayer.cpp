@@ -52,6 +52,9 @@ void TapePlayer::deliverOne(const TapeEvent& e, std::vector<std::string>& shots)
     case TapeEvent::Kind::UP:
         input.queueTouchEnded(kTapeFinger, designToView(e.x, e.y));
         break;
+    case TapeEvent::Kind::CANCEL:
+        input.queueTouchCancelled(kTapeFinger, designToView(e.x, e.y));
+        break;
     case TapeEvent::Kind::TAP:
         break;
     case TapeEvent::Kind::BACK:

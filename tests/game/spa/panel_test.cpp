@@ -76,15 +76,13 @@ TEST(SpaViewPanel, APageChangeTakesBackAHalfBrushedMaskAndTheNextPickStartsAfres
     f.ready();
     f.applyMask(2);
     EXPECT_EQ(f.spa().mask1Done, 1);
-    f.up();
-    f.h.frames(40);
+    f.putDown();
     // Mask 2 brushed half way, then the page changes.
     f.toPage(2);
     f.pick(6);
     f.brush(6, 10);
     EXPECT_EQ(f.spa().dotCounter, 10);
-    f.up();
-    f.h.frames(40);
+    f.putDown();
     f.toPage(1);
     EXPECT_EQ(f.spa().dotCounter, 0);
     EXPECT_FALSE(f.spa().mask[2]->isVisible());

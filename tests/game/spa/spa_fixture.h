@@ -34,6 +34,11 @@ struct SpaFixture : harness::ScreenFixture<SpaView> {
     void move(const engine::Vec2& p) { h.touchMove(canvas(p).x, canvas(p).y); }
     void up(const engine::Vec2& p) { h.touchUp(canvas(p).x, canvas(p).y); }
     void up() { up(screen->touchPoint); }
+    // Lifts the finger and waits for the tool to glide back onto its icon.
+    void putDown() {
+        up();
+        h.frames(40);
+    }
 
     engine::Sprite* icon(int tool) { return screen->toolIcon[static_cast<std::size_t>(tool)]; }
     engine::Sprite* picture(int tool) { return screen->toolSprite[static_cast<std::size_t>(tool)]; }
