@@ -32,11 +32,12 @@ TEST_F(TouchCancel, ACancelledTouchEndsLikeALiftedFingerInTheSalonAndTheSpa) {
     const std::string shower = loopId(run.trace, 1400, "Shower.mp3");
     ASSERT_FALSE(dryer.empty());
     ASSERT_FALSE(shower.empty());
-    e2e::expectInOrder(run.trace, {
-                                      "820 sound stop " + dryer,
-                                      "1410 sound stop " + shower,
-                                      "1450 sound play \"Shower.mp3\"",
-                                  });
+    const std::vector<std::string> expected = {
+        "820 sound stop " + dryer,
+        "1410 sound stop " + shower,
+        "1450 sound play \"Shower.mp3\"",
+    };
+    e2e::expectInOrder(run.trace, expected);
     EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("cannot read tape line"), std::string::npos);
 }
 
