@@ -95,3 +95,19 @@ TEST(ParticleSetup, BurstsAccumulateAndASmallOneDrawsOverABigOne) {
     EXPECT_EQ(static_cast<engine::ParticleSystem*>(sorted[0])->getFileName(), "PhaseCompleteParticle.plist");
     EXPECT_EQ(static_cast<engine::ParticleSystem*>(sorted[2])->getFileName(), "eventPartical1.plist");
 }
+
+TEST(ParticleSetup, ABurstAskedBesideThePendingOnePlaysToo) {
+    BurstScene s;
+    s.bursts->ResetParticle(false, engine::Vec2(100, 100), 0.1f);
+    s.bursts->ResetParticleBeside(true, engine::Vec2(0, 0), 0.5f);
+    s.h.frames(7);
+    auto systems = s.systems();
+    ASSERT_EQ(systems.size(), 1u) << "the pending small burst keeps its kind, place and time";
+    EXPECT_EQ(systems[0]->getFileName(), "eventPartical1.plist");
+    EXPECT_EQ(systems[0]->getPosition(), engine::Vec2(100, 100));
+    s.h.frames(24);
+    systems = s.systems();
+    ASSERT_EQ(systems.size(), 2u);
+    EXPECT_EQ(systems[1]->getFileName(), "PhaseCompleteParticle.plist");
+    EXPECT_EQ(s.effectsPlayed(), (std::vector<std::string>{"particle 1.mp3", "particle.mp3"}));
+}
