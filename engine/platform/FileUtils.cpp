@@ -1,6 +1,8 @@
 #include "engine/platform/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/platform/ServiceRecords.h"
@@ -33,6 +36,26 @@ std::string defaultWritableFolder() {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return withSlash(home) + ".local/share/makeover/";
     return "/tmp/makeover-" + std::to_string(::getuid()) + "/";
+}
+
+// A path made absolute against the current folder, "." and ".." taken out.
+std::string absolute(const std::string& path) {
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
+// "<name>.tmp-<pid>-<n>", the temporaries writeFileAtomically makes; pid is the writer's.
+bool isTemporaryName(const char* name, long& pid) {
+    const char* tmp = std::strstr(name, ".tmp-");
+    if (!tmp || tmp == name) return false;
+    for (const char* next; (next = std::strstr(tmp + 1, ".tmp-"));) tmp = next;
+    char* end = nullptr;
+    pid = std::strtol(tmp + 5, &end, 10);
+    if (end == tmp + 5 || *end != '-' || pid <= 0) return false;
+    const char* n = end + 1;
+    std::strtoul(n, &end, 10);
+    return end != n && *end == '\0';
 }
 
 std::string parentOf(const std::string& path) {
@@ -80,12 +103,36 @@ bool FileUtils::isFileExist(const std::string& path) const {
 }
 
 const std::string& FileUtils::getWritablePath() const {
-    if (!writableMade_) writableMade_ = makeDirectories(writable_);
+    if (!writableMade_) {
+        writableMade_ = makeDirectories(writable_);
+        if (writableMade_) removeLeftoverTemporaries(writable_);
+    }
     return writable_;
 }
 
+void FileUtils::removeLeftoverTemporaries(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        long pid = 0;
+        if (!isTemporaryName(e->d_name, pid)) continue;
+        // A writer that is still running owns its temporary.
+        if (pid == long(::getpid()) || (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) continue;
+        const std::string path = withSlash(dir) + e->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    if (removed > 0)
+        log("FileUtils: removed %d temporary file(s) left in '%s' by a write that did not finish", removed,
+            dir.c_str());
+}
+
 void FileUtils::setWritablePath(const std::string& dir) {
-    writable_ = withSlash(dir.empty() ? defaultWritableFolder() : dir);
+    // Absolute once, here: writes put the folder in front of relative names, and a relative folder would then be
+    // named twice.
+    writable_ = withSlash(dir.empty() ? defaultWritableFolder() : absolute(dir));
     writableMade_ = false;
 }
 

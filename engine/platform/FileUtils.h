@@ -13,8 +13,9 @@ public:
     // Full path of an asset name through the search paths (an absolute path is returned as it is); "" if absent.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& path) const;
-    // The writable folder, ending with a separator; made on first use.
+    // The writable folder, absolute and ending with a separator; made on first use.
     const std::string& getWritablePath() const;
+    // A relative folder is taken from the current folder; empty picks the per-user default.
     void setWritablePath(const std::string& dir);
     void setSearchPaths(std::vector<std::string> dirs);
     void addSearchPath(const std::string& dir);
@@ -31,6 +32,9 @@ public:
     void clearWrittenFiles() { written_.clear(); }
     // Told the full path of every file written through writeFileAtomically (the host's trace).
     void setWriteObserver(std::function<void(const std::string&)> fn) { writeObserver_ = std::move(fn); }
+    // Removes the temporaries that writes killed before their rename left in a folder (not those of a writer that
+    // still runs); done for the writable folder when it is first used.
+    static void removeLeftoverTemporaries(const std::string& dir);
     // Makes a folder and its missing parents; true when it exists afterwards.
     static bool makeDirectories(const std::string& dir);
 

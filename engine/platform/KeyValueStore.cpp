@@ -19,6 +19,8 @@ namespace engine {
 namespace {
 
 const char* const kHeader = "makeover-store 1";
+// A store holds a few hundred short entries; anything this large is not one, and reading it could exhaust memory.
+constexpr off_t kMaxFileBytes = 4 << 20;
 
 std::string encode(const std::string& s) {
     static const char hex[] = "0123456789abcdef";
@@ -107,6 +109,8 @@ void KeyValueStore::load() {
     std::map<std::string, Stored> loaded;
     if (!S_ISREG(st.st_mode))
         why = "not a regular file";
+    else if (st.st_size > kMaxFileBytes)
+        why = std::to_string(st.st_size) + " bytes, far more than a store holds";
     else if (!FileUtils::getInstance().readFile(path_, text))
         why = std::string("unreadable: ") + std::strerror(errno);
     else if (deserialize(text, loaded, why)) {

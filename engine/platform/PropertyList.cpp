@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <pugixml.hpp>
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -61,7 +62,13 @@ double Value::asDouble() const {
     }
 }
 
-float Value::asFloat() const { return float(asDouble()); }
+float Value::asFloat() const {
+    // A double beyond float's range has no float value: it becomes the largest float of its sign.
+    const double d = asDouble();
+    if (d > double(FLT_MAX)) return std::isinf(d) ? INFINITY : FLT_MAX;
+    if (d < -double(FLT_MAX)) return std::isinf(d) ? -INFINITY : -FLT_MAX;
+    return float(d);
+}
 
 int Value::asInt() const {
     if (type_ == Type::INTEGER) return i_ > INT_MAX ? INT_MAX : i_ < INT_MIN ? INT_MIN : int(i_);
@@ -137,6 +144,8 @@ public:
         const std::string tag = node.name();
         if (tag == "dict") return Value(readDict(node));
         if (tag == "array") {
+            Nesting in(*this);
+            if (!error.empty()) return {};
             ValueVector items;
             for (auto child = node.first_child(); child; child = child.next_sibling()) {
                 if (child.type() != pugi::node_element) continue;
@@ -166,6 +175,8 @@ public:
     }
 
     ValueMap readDict(const pugi::xml_node& node) {
+        Nesting in(*this);
+        if (!error.empty()) return {};
         ValueMap map;
         std::string key;
         bool haveKey = false;
@@ -194,6 +205,18 @@ public:
     }
 
 private:
+    // One level deeper for as long as it lives; past the limit it sets the error, so the reader's recursion stays
+    // far from the end of the stack.
+    struct Nesting {
+        PlistReader& reader;
+        explicit Nesting(PlistReader& r) : reader(r) {
+            if (++reader.depth_ > PropertyList::kMaxDepth && reader.error.empty())
+                reader.error = "nested deeper than " + std::to_string(PropertyList::kMaxDepth) + " levels";
+        }
+        ~Nesting() { --reader.depth_; }
+    };
+    int depth_ = 0;
+
     // All character data of an element, exactly as written (entities decoded, CDATA included).
     static std::string text(const pugi::xml_node& node) {
         std::string out;

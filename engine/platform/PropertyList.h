@@ -65,6 +65,8 @@ private:
 // A missing or malformed file gives an empty result and one log line.
 class PropertyList {
 public:
+    // Deepest nesting of arrays and dictionaries read; a deeper file is refused as malformed.
+    static constexpr int kMaxDepth = 100;
     // Reads a file (asset name through the search paths, or absolute path).
     static ValueMap readFile(const std::string& path);
     // Parses text.

@@ -22,6 +22,10 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kSizeSameAsStart = -1.0f;
 // Key of the built-in round texture used when a definition names no picture.
 const char* const kDotTextureKey = "<particle dot>";
+// More particles than any effect needs; a larger count is cut to this.
+constexpr int kMaxParticles = 10000;
+// No position, speed, size, rate or time of an effect comes near this.
+constexpr float kMaxMagnitude = 1e6f;
 
 std::vector<ParticleRecordEntry>& recordStore() {
     static std::vector<ParticleRecordEntry> entries;
@@ -39,11 +43,36 @@ ParticleRecordEntry* findRecord(int id) {
     return nullptr;
 }
 
-float num(const ValueMap& dict, const char* key, float fallback = 0.0f) {
-    const auto it = dict.find(key);
-    if (it == dict.end() || it->second.isNull()) return fallback;
-    return it->second.asFloat();
-}
+// Reads a definition's numbers; the first one that is not finite or is beyond any sane size is kept in `bad`
+// (and read as its fallback), so that the caller refuses the whole definition once.
+struct Numbers {
+    const ValueMap& dict;
+    std::string bad;
+
+    float num(const char* key, float fallback = 0.0f) {
+        const auto it = dict.find(key);
+        if (it == dict.end() || it->second.isNull()) return fallback;
+        const float v = it->second.asFloat();
+        if (std::isfinite(v) && std::fabs(v) <= kMaxMagnitude) return v;
+        if (bad.empty()) bad = key;
+        return fallback;
+    }
+    // Whole numbers (kinds, blend factors, counts), clamped to int's range.
+    int integer(const char* key, int fallback = 0) {
+        const auto it = dict.find(key);
+        if (it == dict.end() || it->second.isNull()) return fallback;
+        const double v = it->second.asDouble();
+        if (std::isnan(v)) {
+            if (bad.empty()) bad = key;
+            return fallback;
+        }
+        return it->second.asInt();
+    }
+    Color4F colour(const std::string& prefix, float fallback) {
+        return Color4F(num((prefix + "Red").c_str(), fallback), num((prefix + "Green").c_str(), fallback),
+                       num((prefix + "Blue").c_str(), fallback), num((prefix + "Alpha").c_str(), fallback));
+    }
+};
 
 std::string str(const ValueMap& dict, const char* key) {
     const auto it = dict.find(key);
@@ -53,11 +82,6 @@ std::string str(const ValueMap& dict, const char* key) {
 bool has(const ValueMap& dict, const char* key) {
     const auto it = dict.find(key);
     return it != dict.end() && !it->second.isNull();
-}
-
-Color4F colour(const ValueMap& dict, const std::string& prefix, float fallback) {
-    return Color4F(num(dict, (prefix + "Red").c_str(), fallback), num(dict, (prefix + "Green").c_str(), fallback),
-                   num(dict, (prefix + "Blue").c_str(), fallback), num(dict, (prefix + "Alpha").c_str(), fallback));
 }
 
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
@@ -144,53 +168,65 @@ ParticleSystem::~ParticleSystem() {
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& nameForLog,
                                         const std::string& plistPath) {
-    maxParticles_ = int(num(dict, "maxParticles"));
+    Numbers n{dict, {}};
+    maxParticles_ = n.integer("maxParticles");
     if (maxParticles_ <= 0) {
         log("ParticleSystem: definition '%s' holds no particles; the system stays empty", nameForLog.c_str());
         maxParticles_ = 0;
         return false;
     }
-    duration_ = num(dict, "duration", DURATION_INFINITY);
-    life_ = std::max(0.0f, num(dict, "particleLifespan"));
-    lifeVar_ = num(dict, "particleLifespanVariance");
+    if (maxParticles_ > kMaxParticles) {
+        log("ParticleSystem: definition '%s' asks for %d particles; it gets %d", nameForLog.c_str(), maxParticles_,
+            kMaxParticles);
+        maxParticles_ = kMaxParticles;
+    }
+    duration_ = n.num("duration", DURATION_INFINITY);
+    life_ = std::max(0.0f, n.num("particleLifespan"));
+    lifeVar_ = n.num("particleLifespanVariance");
     emissionRate_ =
-        has(dict, "emissionRate") ? num(dict, "emissionRate") : (life_ > 0 ? float(maxParticles_) / life_ : 0.0f);
-    angle_ = num(dict, "angle");
-    angleVar_ = num(dict, "angleVariance");
-    speed_ = num(dict, "speed");
-    speedVar_ = num(dict, "speedVariance");
-    gravity_ = Vec2(num(dict, "gravityx"), num(dict, "gravityy"));
-    posVar_ = Vec2(num(dict, "sourcePositionVariancex"), num(dict, "sourcePositionVariancey"));
-    radialAccel_ = num(dict, "radialAcceleration");
-    radialAccelVar_ = num(dict, "radialAccelVariance");
-    tangentialAccel_ = num(dict, "tangentialAcceleration");
-    tangentialAccelVar_ = num(dict, "tangentialAccelVariance");
-    startSize_ = num(dict, "startParticleSize");
-    startSizeVar_ = num(dict, "startParticleSizeVariance");
-    endSize_ = num(dict, "finishParticleSize", kSizeSameAsStart);
-    endSizeVar_ = num(dict, "finishParticleSizeVariance");
-    startColor_ = colour(dict, "startColor", 1.0f);
-    startColorVar_ = colour(dict, "startColorVariance", 0.0f);
-    endColor_ = colour(dict, "finishColor", 1.0f);
-    endColorVar_ = colour(dict, "finishColorVariance", 0.0f);
-    startSpin_ = num(dict, "rotationStart");
-    startSpinVar_ = num(dict, "rotationStartVariance");
-    endSpin_ = num(dict, "rotationEnd");
-    endSpinVar_ = num(dict, "rotationEndVariance");
-    const int type = int(num(dict, "positionType"));
+        has(dict, "emissionRate") ? n.num("emissionRate") : (life_ > 0 ? float(maxParticles_) / life_ : 0.0f);
+    angle_ = n.num("angle");
+    angleVar_ = n.num("angleVariance");
+    speed_ = n.num("speed");
+    speedVar_ = n.num("speedVariance");
+    gravity_ = Vec2(n.num("gravityx"), n.num("gravityy"));
+    posVar_ = Vec2(n.num("sourcePositionVariancex"), n.num("sourcePositionVariancey"));
+    radialAccel_ = n.num("radialAcceleration");
+    radialAccelVar_ = n.num("radialAccelVariance");
+    tangentialAccel_ = n.num("tangentialAcceleration");
+    tangentialAccelVar_ = n.num("tangentialAccelVariance");
+    startSize_ = n.num("startParticleSize");
+    startSizeVar_ = n.num("startParticleSizeVariance");
+    endSize_ = n.num("finishParticleSize", kSizeSameAsStart);
+    endSizeVar_ = n.num("finishParticleSizeVariance");
+    startColor_ = n.colour("startColor", 1.0f);
+    startColorVar_ = n.colour("startColorVariance", 0.0f);
+    endColor_ = n.colour("finishColor", 1.0f);
+    endColorVar_ = n.colour("finishColorVariance", 0.0f);
+    startSpin_ = n.num("rotationStart");
+    startSpinVar_ = n.num("rotationStartVariance");
+    endSpin_ = n.num("rotationEnd");
+    endSpinVar_ = n.num("rotationEndVariance");
+    const int type = n.integer("positionType");
     positionType_ = (type == 1) ? PositionType::RELATIVE : (type == 2) ? PositionType::GROUPED : PositionType::FREE;
-    if (int(num(dict, "emitterType")) != 0) {
+    if (n.integer("emitterType") != 0) {
         static bool warned = false;
         if (!warned)
             log("ParticleSystem: radial emitters are simulated as gravity emitters ('%s')", nameForLog.c_str());
         warned = true;
     }
     if (has(dict, "blendFuncSource") || has(dict, "blendFuncDestination")) {
-        blend_.src = premultipliedSource(unsigned(num(dict, "blendFuncSource", float(blend::ONE))));
-        blend_.dst = unsigned(num(dict, "blendFuncDestination", float(blend::ONE_MINUS_SRC_ALPHA)));
+        blend_.src = premultipliedSource(unsigned(n.integer("blendFuncSource", int(blend::ONE))));
+        blend_.dst = unsigned(n.integer("blendFuncDestination", int(blend::ONE_MINUS_SRC_ALPHA)));
+    }
+    if (!n.bad.empty()) {
+        log("ParticleSystem: definition '%s' has an unusable number for '%s'; the system stays empty",
+            nameForLog.c_str(), n.bad.c_str());
+        maxParticles_ = 0;
+        return false;
     }
     // The designer's emitter position; callers place the system themselves afterwards.
-    setPosition(Vec2(num(dict, "sourcePositionx"), num(dict, "sourcePositiony")));
+    setPosition(Vec2(n.num("sourcePositionx"), n.num("sourcePositiony")));
     loadTexture(dict, plistPath);
     particles_.reserve(size_t(maxParticles_));
     active_ = true;

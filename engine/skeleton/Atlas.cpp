@@ -1,6 +1,7 @@
 #include "engine/skeleton/Atlas.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/base/Text.h"
@@ -9,7 +10,11 @@ namespace engine {
 
 namespace {
 
-// Comma-separated numbers; false when any part is not a number or fewer than `want` are given.
+// No page is larger, and no region lies further out, than this many pixels a side.
+constexpr float kMaxSide = 8192.0f;
+
+// Comma-separated numbers; false when any part is not a number, is not finite or lies beyond any page, or fewer
+// than `want` are given.
 bool numbers(const std::string& value, std::size_t want, float* out) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < want; ++i) {
@@ -20,6 +25,7 @@ bool numbers(const std::string& value, std::size_t want, float* out) {
         if (part.empty()) return false;
         const auto res = std::from_chars(part.data(), part.data() + part.size(), out[i]);
         if (res.ec != std::errc() || res.ptr != part.data() + part.size()) return false;
+        if (!(out[i] >= -kMaxSide && out[i] <= kMaxSide)) return false;
         start = end + 1;
     }
     return true;
@@ -73,7 +79,7 @@ bool Atlas::parse(const std::string& text, Atlas& out, std::string& error) {
         if (!inRegion) {
             AtlasPage& page = out.pages_.back();
             if (key == "size") {
-                if (!numbers(value, 2, v)) return fail("bad page size '" + value + "'");
+                if (!numbers(value, 2, v) || v[0] < 1 || v[1] < 1) return fail("bad page size '" + value + "'");
                 page.width = int(v[0]);
                 page.height = int(v[1]);
             }
@@ -87,11 +93,11 @@ bool Atlas::parse(const std::string& text, Atlas& out, std::string& error) {
             r.x = int(v[0]);
             r.y = int(v[1]);
         } else if (key == "size") {
-            if (!numbers(value, 2, v)) return fail("bad size '" + value + "'");
+            if (!numbers(value, 2, v) || v[0] < 0 || v[1] < 0) return fail("bad size '" + value + "'");
             r.width = int(v[0]);
             r.height = int(v[1]);
         } else if (key == "bounds") {
-            if (!numbers(value, 4, v)) return fail("bad bounds '" + value + "'");
+            if (!numbers(value, 4, v) || v[2] < 0 || v[3] < 0) return fail("bad bounds '" + value + "'");
             r.x = int(v[0]);
             r.y = int(v[1]);
             r.width = int(v[2]);

@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -11,12 +12,50 @@ namespace {
 
 using json = nlohmann::json;
 
+// Deepest nesting of arrays and objects read; the skeleton format needs six.
+constexpr int kMaxDepth = 100;
+// No position, angle, scale, size or time of a skeleton comes near this.
+constexpr double kMaxMagnitude = 1e6;
+
+// Set when a number of the file being read has no sane value; parse then refuses the whole file.
+thread_local bool t_badNumber = false;
+
+// True when arrays and objects nest deeper than `limit` (strings skipped), before anything is built from the text.
+bool nestedDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// A JSON number as a float; one out of all sane range is noted and gives the fallback.
+float saneNumber(const json& j, float fallback) {
+    const double v = j.get<double>();
+    if (std::isfinite(v) && std::fabs(v) <= kMaxMagnitude) return float(v);
+    t_badNumber = true;
+    return fallback;
+}
+
 // Readers that never throw: a missing or mistyped field gives the fallback.
 float numberOr(const json& o, const char* key, float fallback) {
     if (!o.is_object()) return fallback;
     const auto it = o.find(key);
     if (it == o.end() || !it->is_number()) return fallback;
-    return it->get<float>();
+    return saneNumber(*it, fallback);
 }
 
 std::string stringOr(const json& o, const char* key, const std::string& fallback = {}) {
@@ -49,11 +88,11 @@ Curve readCurve(const json& key) {
     if (c->is_array() && c->size() >= 4) {
         float v[4] = {0, 0, 1, 1};
         for (std::size_t i = 0; i < 4; ++i)
-            if ((*c)[i].is_number()) v[i] = (*c)[i].get<float>();
+            if ((*c)[i].is_number()) v[i] = saneNumber((*c)[i], v[i]);
         return Curve::bezier(v[0], v[1], v[2], v[3]);
     }
     if (c->is_number())
-        return Curve::bezier(c->get<float>(), numberOr(key, "c2", 0), numberOr(key, "c3", 1), numberOr(key, "c4", 1));
+        return Curve::bezier(saneNumber(*c, 0), numberOr(key, "c2", 0), numberOr(key, "c3", 1), numberOr(key, "c4", 1));
     return Curve::linear();
 }
 
@@ -61,7 +100,7 @@ Curve readCurve(const json& key) {
 float latestTime(const json& j) {
     float t = 0;
     if (j.is_object()) {
-        if (const json* time = member(j, "time"); time && time->is_number()) t = time->get<float>();
+        if (const json* time = member(j, "time"); time && time->is_number()) t = saneNumber(*time, 0);
         for (const auto& [k, v] : j.items()) t = std::max(t, latestTime(v));
     } else if (j.is_array()) {
         for (const auto& v : j) t = std::max(t, latestTime(v));
@@ -101,6 +140,24 @@ bool readTimeline(const json& keys, BoneTimeline::Kind kind, float scale, BoneTi
 
 bool SkeletonData::parse(const std::string& text, float scale, SkeletonData& out, std::string& error) {
     out = SkeletonData();
+    if (nestedDeeperThan(text, kMaxDepth)) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+    t_badNumber = false;
+    if (!read(text, scale, out, error)) {
+        out = SkeletonData();
+        return false;
+    }
+    if (t_badNumber) {
+        out = SkeletonData();
+        error = "a number out of any sane range";
+        return false;
+    }
+    return true;
+}
+
+bool SkeletonData::read(const std::string& text, float scale, SkeletonData& out, std::string& error) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = "not a JSON object";

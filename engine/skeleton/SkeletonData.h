@@ -63,7 +63,8 @@ struct AnimationData {
 // A JSON skeleton: bones, slots, the default skin's region attachments and the animations' bone timelines.
 class SkeletonData {
 public:
-    // Parses JSON text, scaling lengths and positions by scale; false with a reason when it is malformed.
+    // Parses JSON text, scaling lengths and positions by scale; false with a reason when it is malformed, nested
+    // too deep or holds a number beyond any sane range.
     static bool parse(const std::string& text, float scale, SkeletonData& out, std::string& error);
 
     int findBone(const std::string& name) const;
@@ -79,6 +80,8 @@ public:
     std::vector<std::pair<int, const RegionAttachmentData*>> allAttachments() const;
 
 private:
+    // Builds the skeleton from the parsed text.
+    static bool read(const std::string& text, float scale, SkeletonData& out, std::string& error);
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<std::map<std::string, RegionAttachmentData>> skin_;  // by slot index

@@ -7,6 +7,7 @@
 #include "CoreFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/platform/PropertyList.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -268,6 +269,54 @@ TEST_F(ParticleTest, ShippedDefinitionsLoadWithoutWarnings) {
         EXPECT_GT(ps->getTotalParticles(), 0) << file;
         step(10);
         EXPECT_GT(ps->getParticleCount(), 0u) << file;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Hostile numbers: a huge count is cut down; a number with no sane value refuses the whole definition, once.
+TEST_F(ParticleTest, HostileNumbersAreClampedOrRefusedWithOneLogLine) {
+    const ValueMap base = PropertyList::readFile(fixture("forever.plist"));
+    ASSERT_FALSE(base.empty());
+    {
+        ValueMap dict = base;
+        dict["maxParticles"] = Value::integer(2000000000);
+        LogRecord::clear();
+        ParticleSystem* ps = ParticleSystem::createWithDictionary(dict, "huge.plist");
+        scene->addChild(ps);
+        EXPECT_EQ(LogRecord::lines().size(), 1u);
+        EXPECT_EQ(LogRecord::count("10000"), 1);
+        EXPECT_TRUE(ps->isActive());
+        step(60);
+        EXPECT_GT(ps->getParticleCount(), 0u);
+        EXPECT_LE(ps->getParticleCount(), 10000u);
+    }
+    const struct {
+        const char* key;
+        Value value;
+    } refused[] = {
+        {"speed", Value(std::nan(""))},
+        {"gravityx", Value(INFINITY)},
+        {"startParticleSize", Value(1e308)},
+        {"emissionRate", Value(-1e308)},
+        {"blendFuncSource", Value(std::nan(""))},
+        {"positionType", Value(std::string("nan"))},
+        {"startColorRed", Value(std::string("1e308"))},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.key);
+        ValueMap dict = base;
+        dict[c.key] = c.value;
+        LogRecord::clear();
+        ParticleSystem* ps = ParticleSystem::createWithDictionary(dict, "hostile.plist");
+        scene->addChild(ps);
+        EXPECT_EQ(LogRecord::lines().size(), 1u);
+        EXPECT_EQ(LogRecord::count(c.key), 1);
+        EXPECT_FALSE(ps->isActive());
+        step(10);
+        EXPECT_EQ(ps->getParticleCount(), 0u);
     }
 }
 

@@ -125,6 +125,21 @@ TEST_F(FilesTest, DefaultWritableFolderIsPerUser) {
     EXPECT_TRUE(fs::is_directory(files().getWritablePath()));
 }
 
+// A relative folder is taken once from the current folder: writes and reads then name the same files.
+TEST_F(FilesTest, RelativeWritableFolderBecomesAbsoluteWhereItIsSet) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    files().setWritablePath("wdir/./");
+    fs::current_path(before);
+    EXPECT_EQ(files().getWritablePath(), (dir_ / "wdir" / "").string());
+    ASSERT_TRUE(files().writeFileAtomically("KeyValueStore.txt", "kept"));
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "wdir" / "KeyValueStore.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "wdir" / "wdir"));
+    std::string text;
+    ASSERT_TRUE(files().readFile(files().getWritablePath() + "KeyValueStore.txt", text));
+    EXPECT_EQ(text, "kept");
+}
+
 TEST_F(FilesTest, AtomicWritesReplaceWholeFilesAndLeaveNoTemporaries) {
     files().setWritablePath(dir_.string());
     ASSERT_TRUE(files().writeFileAtomically("Image_Save.png", "first version, longer"));

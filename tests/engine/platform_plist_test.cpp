@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -168,6 +170,42 @@ TEST_F(PlistTest, ReadsThroughTheSearchPathsAndShippedTablesParse) {
         EXPECT_EQ(LogRecord::lines().size(), 0u);
     }
     EXPECT_GT(tables, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Nesting past the limit is refused as malformed (it would otherwise run the reader off the stack); up to the limit
+// it reads.
+TEST_F(PlistTest, NestingBeyondTheLimitIsRefusedWithOneLogLine) {
+    auto nested = [](int arrays) {
+        std::string body = "<dict><key>deep</key>";
+        for (int i = 0; i < arrays; ++i) body += "<array>";
+        for (int i = 0; i < arrays; ++i) body += "</array>";
+        return plist(body + "</dict>");
+    };
+    EXPECT_EQ(PropertyList::parse(nested(PropertyList::kMaxDepth - 1), "fits").count("deep"), 1u);
+    EXPECT_TRUE(LogRecord::lines().empty());
+    for (int depth : {PropertyList::kMaxDepth, 200000}) {
+        LogRecord::clear();
+        EXPECT_TRUE(PropertyList::parse(nested(depth), "deep.plist").empty());
+        EXPECT_EQ(LogRecord::lines().size(), 1u);
+        EXPECT_EQ(LogRecord::count("nested deeper"), 1);
+    }
+}
+
+// Numbers with no float value read as the nearest float, never through an undefined conversion.
+TEST_F(PlistTest, NumbersBeyondFloatRangeReadAsTheLargestFloat) {
+    const ValueMap m = PropertyList::parse(plist("<dict><key>big</key><real>1e308</real><key>small</key>"
+                                                 "<real>-1e308</real><key>inf</key><string>inf</string>"
+                                                 "<key>nan</key><real>nan</real></dict>"));
+    EXPECT_EQ(m.at("big").asFloat(), FLT_MAX);
+    EXPECT_EQ(m.at("small").asFloat(), -FLT_MAX);
+    EXPECT_TRUE(std::isinf(m.at("inf").asFloat()));
+    EXPECT_TRUE(std::isnan(m.at("nan").asFloat()));
+    EXPECT_EQ(m.at("big").asInt(), INT_MAX);
+    EXPECT_EQ(m.at("nan").asInt(), 0);
 }
 
 }  // namespace

@@ -203,6 +203,43 @@ TEST_F(StoreTest, UnreadableStoreIsMovedAsideToo) {
     EXPECT_TRUE(store().getBoolForKey("IsLocalAppLanguage"));
 }
 
+// A sparse 64 GiB file costs no disk; reading it whole would exhaust memory, so it is set aside unread.
+TEST_F(StoreTest, FileFarTooLargeForAStoreIsKeptAsideUnread) {
+    {
+        std::ofstream f(path_);
+        f << "makeover-store 1\n";
+    }
+    fs::resize_file(path_, 64ull << 30);
+    store().open(path_);
+    EXPECT_EQ(LogRecord::count(path_), 1);
+    EXPECT_EQ(fs::file_size(path_ + ".corrupt-1"), 64ull << 30);
+    EXPECT_FALSE(store().hasKey("MyMultiLanguageID"));
+    store().setIntegerForKey("MyMultiLanguageID", 3);
+    store().flush();
+    store().open(path_);
+    EXPECT_EQ(store().getIntegerForKey("MyMultiLanguageID"), 3);
+}
+
+// A write killed between making its temporary and the rename leaves the temporary; the next start removes it, and
+// leaves a running writer's alone.
+TEST_F(StoreTest, TemporariesOfAKilledWriteAreRemovedAtTheNextStart) {
+    const fs::path writable = dir_ / "writable";
+    fs::create_directories(writable);
+    // A pid that no process has: above the kernel's largest.
+    const fs::path dead = writable / "KeyValueStore.txt.tmp-2147483646-0";
+    const fs::path live = writable / ("Image_Save.png.tmp-" + std::to_string(getppid()) + "-3");
+    const fs::path kept = writable / "notes.tmp-x";
+    for (const auto& p : {dead, live, kept}) std::ofstream(p) << "half";
+    const std::string before = FileUtils::getInstance().getWritablePath();
+    FileUtils::getInstance().setWritablePath(writable.string());
+    store().open("");
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_EQ(LogRecord::count("temporary"), 1);
+    FileUtils::getInstance().setWritablePath(before);
+}
+
 TEST_F(StoreTest, WithoutOpenTheStoreLivesInTheWritableFolder) {
     const std::string before = FileUtils::getInstance().getWritablePath();
     FileUtils::getInstance().setWritablePath((dir_ / "writable").string());

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "CoreFixture.h"
+#include "TempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Renderer.h"
@@ -309,6 +312,55 @@ TEST_F(SkeletonTest, BrokenOrMissingFilesGiveAnEmptyNodeAndOneWarning) {
         CapturingRenderer r;
         s->draw(r, s->getNodeToWorldTransform());
         EXPECT_TRUE(r.quads.empty()) << what;
+        s->removeFromParent();
+    }
+}
+
+// Hostile files: nesting that would run a reader off the stack, numbers with no sane value, pages and regions of
+// absurd size. Each is refused with one line and the node stays empty; the screen goes on without it.
+TEST_F(SkeletonTest, HostileFilesAreRefusedWithOneWarning) {
+    auto slurp = [](const std::string& path) {
+        std::ifstream f(path);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    const std::string json = slurp(fixture("tiny.json")), atlas = slurp(fixture("tiny.atlas"));
+    ASSERT_NE(json.find("\"x\": 100"), std::string::npos);
+    ASSERT_NE(atlas.find("size: "), std::string::npos);
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    std::string deep = json.substr(0, json.rfind('}')) + ", \"deep\": ";
+    deep += std::string(200000, '[') + std::string(200000, ']') + "}";
+    const struct {
+        const char* name;
+        std::string json, atlas;
+    } cases[] = {
+        {"deep json", deep, atlas},
+        {"huge number", replaced(json, "\"x\": 100", "\"x\": 1e308"), atlas},
+        {"number beyond double", replaced(json, "\"x\": 100", "\"x\": 1e999"), atlas},
+        {"huge page", json, replaced(atlas, "size: ", "size: 1000000000, 1000000000\nignored: ")},
+        {"nan region", json, replaced(atlas, "xy: ", "xy: nan, inf\nignored: ")},
+    };
+    TempFolder folder("skeleton-hostile");
+    ASSERT_FALSE(folder.path().empty());
+    std::filesystem::copy_file(fixture("tiny.png"), folder.path() / "tiny.png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string jsonPath = (folder.path() / "hostile.json").string();
+        const std::string atlasPath = (folder.path() / "hostile.atlas").string();
+        std::ofstream(jsonPath) << c.json;
+        std::ofstream(atlasPath) << c.atlas;
+        LogRecord::clear();
+        SkeletonAnimation* s = SkeletonAnimation::createWithJsonFile(jsonPath, atlasPath, 1.0f);
+        scene->addChild(s);
+        EXPECT_EQ(LogRecord::lines().size(), 1u);
+        EXPECT_TRUE(s->isEmpty());
+        step(5);
+        CapturingRenderer r;
+        s->draw(r, s->getNodeToWorldTransform());
+        EXPECT_TRUE(r.quads.empty());
         s->removeFromParent();
     }
 }
