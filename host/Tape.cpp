@@ -1,5 +1,7 @@
 #include "host/Tape.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -109,14 +111,26 @@ Tape Tape::parse(const std::string& text, const std::string& nameForLog) {
 }
 
 bool Tape::load(const std::string& path, Tape& out) {
+    // Only a regular file of a sane size: a device or a pipe could be read for ever.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        engine::log("cannot read tape %s: not a regular file", path.c_str());
+        return false;
+    }
+    if (st.st_size > kMaxBytes) {
+        engine::log("cannot read tape %s: %lld bytes, more than the %lld a tape may hold", path.c_str(),
+                    (long long)st.st_size, (long long)kMaxBytes);
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         engine::log("cannot read tape %s", path.c_str());
         return false;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    out = parse(ss.str(), path);
+    std::string text(std::size_t(st.st_size), '\0');
+    f.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(f.gcount()));
+    out = parse(text, path);
     return true;
 }
 

@@ -22,7 +22,9 @@ class Tape {
 public:
     // Parses tape text; a malformed line is logged once and skipped.
     static Tape parse(const std::string& text, const std::string& nameForLog = "<tape>");
-    // Reads and parses a file; false (and one log line) when it cannot be read.
+    // The largest tape file read.
+    static constexpr long long kMaxBytes = 16ll << 20;
+    // Reads and parses a regular file of at most kMaxBytes; false (and one log line) when it cannot be read.
     static bool load(const std::string& path, Tape& out);
 
     const std::vector<TapeEvent>& events() const { return events_; }

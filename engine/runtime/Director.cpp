@@ -147,15 +147,21 @@ void Director::mainLoop() {
     ++frames_;
     if (frameStart_) frameStart_();
     EventDispatcher& input = EventDispatcher::instance();
-    if (running_ && running_->isTransition())
-        input.dropQueued();
-    else
-        input.deliverQueued();
+    auto handInput = [&] {
+        if (running_ && running_->isTransition())
+            input.dropQueued();
+        else
+            input.deliverQueued();
+    };
+    // Before the first scene there is nobody to hear input: what came waits for the scene that enters this frame.
+    const bool firstSceneComing = !running_ && next_;
+    if (!firstSceneComing) handInput();
     if (!paused_) {
         Scheduler::instance().update(FRAME_DT);
         AudioEngine::getInstance().tick(FRAME_DT);
     }
     if (!paused_ && next_) swapScene();
+    if (firstSceneComing && running_) handInput();
     if (renderer_ && !paused_ && running_) {
         renderer_->beginFrame();
         running_->visit(*renderer_, AffineTransform::IDENTITY);

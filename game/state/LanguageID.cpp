@@ -1,5 +1,8 @@
 #include "game/state/LanguageID.h"
 
+#include <climits>
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/KeyValueStore.h"
@@ -19,13 +22,31 @@ int32_t LanguageIDForCode(const std::string& code) {
     return kEnglishLanguageID;
 }
 
+namespace {
+
+// Every lookup asks again, so a bad stored choice is told once while it lasts, not at every label.
+void logOnce(const std::string& message) {
+    static std::string last;
+    if (message == last) return;
+    last = message;
+    engine::log("%s", message.c_str());
+}
+
+}  // namespace
+
 bool StoredLanguageChoice(int32_t& id) {
     auto& store = engine::KeyValueStore::getInstance();
     if (!store.getBoolForKey("IsLocalAppLanguage")) return false;
-    const int stored = store.getIntegerForKey("MyMultiLanguageID");
-    // Only the popup writes it, but a store edited by hand must not index past the table.
+    // Only the popup writes it, but a store edited by hand must not index past the table, and an id that is not
+    // a stored whole number is no choice at all (not language 0).
+    constexpr int kNotAWholeNumber = INT_MIN;
+    const int stored = store.getIntegerForKey("MyMultiLanguageID", kNotAWholeNumber);
+    if (stored == kNotAWholeNumber) {
+        logOnce("MyMultiLanguageID is missing or not a whole number; using the device language");
+        return false;
+    }
     if (stored < 0 || stored >= kLanguageCount) {
-        engine::log("MyMultiLanguageID %d is out of range; using the device language", stored);
+        logOnce("MyMultiLanguageID " + std::to_string(stored) + " is out of range; using the device language");
         return false;
     }
     id = stored;

@@ -169,6 +169,26 @@ TEST_F(DirectorTest, InputComesBeforeTheTickAndThePoolDrainsLast) {
     EXPECT_TRUE(gone);
 }
 
+// Input queued before the first scene has entered reaches it in that first frame, once it has entered.
+TEST_F(DirectorTest, InputOfTheFirstFrameReachesTheFirstScene) {
+    Traced* a = Traced::make("a", log);
+    d->runWithScene(a);
+    int touches = 0;
+    uint64_t touchFrame = 0;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        touchFrame = h.frame();
+        return true;
+    };
+    EventDispatcher::instance().addEventListenerWithSceneGraphPriority(l, a);
+    EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(10, 10));
+    h.frames(1);
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(touchFrame, 1u);
+    EXPECT_EQ(log, (Log{"a enter", "a entered"}));
+}
+
 TEST_F(DirectorTest, ExactFitStretchesEachAxis) {
     RefPtr<GLView> view = GLView::create("AndroidSampleProject");
     view->setFrameSize(384, 2048);

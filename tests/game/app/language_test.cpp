@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PropertyList.h"
 #include "game/state/LanguageID.h"
@@ -77,6 +79,31 @@ TEST(Lookup, OutOfRangePickFallsBackToTheDevice) {
     storePick(99);
     EXPECT_STREQ(OxaMultiLanguageString("Photo"), "Foto");
     EXPECT_EQ(LanguageID, 25);
+}
+
+// An id of the wrong type, or none while the flag says there is a pick, is no pick: the device language, told once.
+TEST(Lookup, MistypedOrMissingPickFallsBackToTheDeviceWithOneLine) {
+    GameHarness h(device("it"));
+    auto& store = engine::KeyValueStore::getInstance();
+    const std::function<void()> cases[] = {
+        [&] { store.setStringForKey("MyMultiLanguageID", "5"); },
+        [&] { store.setFloatForKey("MyMultiLanguageID", 5.0f); },
+        [&] { store.setBoolForKey("MyMultiLanguageID", true); },
+        [&] { store.deleteValueForKey("MyMultiLanguageID"); },
+    };
+    int n = 0;
+    for (const auto& put : cases) {
+        SCOPED_TRACE(n++);
+        store.setBoolForKey("IsLocalAppLanguage", true);
+        put();
+        engine::LogRecord::clear();
+        LanguageID = 5;
+        EXPECT_STREQ(OxaMultiLanguageString("Photo"), "Foto");
+        EXPECT_STREQ(OxaMultiLanguageString("Spa"), OxaMultiLanguageString("Spa"));
+        EXPECT_EQ(LanguageID, 25);
+        // Told once while the fault lasts, however many lookups meet it.
+        EXPECT_EQ(engine::LogRecord::count("MyMultiLanguageID"), n == 1 ? 1 : 0);
+    }
 }
 
 // A table without the key, or too short for the language, shows the key; the pointer outlives the caller's text.
