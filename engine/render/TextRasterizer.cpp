@@ -83,7 +83,15 @@ std::string TextRasterizer::familyFor(const std::string& font) {
     if (lower.empty() || lower == "arial" || lower.find(".ttf") != std::string::npos ||
         lower.find(".otf") != std::string::npos || lower == "helvetica" || lower == "sans")
         return "Liberation Sans";
-    return font;
+    // A face that is not installed falls back to the one with Arial's metrics, not to whatever the system's default
+    // is; characters neither face has come from the fonts that cover their script.
+    return font + ",Liberation Sans";
+}
+
+int TextRasterizer::unknownGlyphs(const std::string& text, const TextStyle& style) {
+    Layout l;
+    build(l, text, style);
+    return pango_layout_get_unknown_glyphs_count(l.layout);
 }
 
 Size TextRasterizer::measure(const std::string& text, const TextStyle& style) {
