@@ -118,6 +118,15 @@ struct Clouds {
 inline const Clouds kClouds{"LS_cloud.png", 10, -200.0f, 880.0f, {1000, 50}, 15.0f, 5.0f};
 
 // ---- navigation ----
+// The bounce of a tapped building, board or button: scale factors over its scale, each step this long.
+struct BounceStep {
+    float seconds;
+    float scale;
+};
+inline constexpr std::array<BounceStep, 5> kBounce = {
+    {{0.3f, 1.05f}, {0.25f, 0.95f}, {0.2f, 1.025f}, {0.15f, 0.975f}, {0.1f, 1.0f}}};
+// A tap that leads away keeps the map busy until it is replaced: a delay of this long repeated for ever.
+inline constexpr float kLeavingBusyStep = 1.0f;
 inline constexpr int kPopupZ = 100;
 // The sparkle at a tapped building: its sound, its particles and their z.
 struct Sparkle {

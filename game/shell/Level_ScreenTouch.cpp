@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -16,10 +17,9 @@
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 
-namespace {
+using namespace levelscreen;
 
-constexpr int kPopupZ = 100;
-constexpr int kSparkleZ = 10;
+namespace {
 
 // The activity of map building index i (0-based).
 Activity activityAt(std::size_t i) { return static_cast<Activity>(i + 1); }
@@ -64,16 +64,18 @@ void Level_Screen::bounceThenNevigate(engine::Node* node, bool relative, int32_t
     if (n != 0) {
         then = engine::CallFunc::create([this, n] { Nevigate(n); });
     }
-    node->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0.3f, 1.05f * sx, 1.05f * sy), engine::ScaleTo::create(0.25f, 0.95f * sx, 0.95f * sy),
-        engine::ScaleTo::create(0.2f, 1.025f * sx, 1.025f * sy),
-        engine::ScaleTo::create(0.15f, 0.975f * sx, 0.975f * sy), engine::ScaleTo::create(0.1f, sx, sy), then));
+    std::vector<engine::FiniteTimeAction*> bounce;
+    for (const BounceStep& step : kBounce) {
+        bounce.push_back(engine::ScaleTo::create(step.seconds, step.scale * sx, step.scale * sy));
+    }
+    bounce.push_back(then);
+    node->runAction(engine::Sequence::create(bounce));
 }
 
 void Level_Screen::openLanguagePopup() {
     TapSound();
     demoClass::OXAPromotion_HideMoreButton();
-    holdBusy(2.0f);
+    holdBusy(kPopupBusySeconds);
     // Its pulse keeps running alongside.
     bounceThenNevigate(languageButton, false, 0);
     if (LanguageSelection* popup = LanguageSelection::create()) {
@@ -85,23 +87,23 @@ void Level_Screen::goHome() {
     TapSound();
     demoClass::OXAPromotion_HideMoreButton();
     // Busy until the map is replaced.
-    busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
+    busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(kLeavingBusyStep)));
     homeButton->stopAllActions();
     bounceThenNevigate(homeButton, false, kMainMenu);
 }
 
 void Level_Screen::openActivity(std::size_t index, bool buildingHit) {
     if (!requireActivity(activityAt(index))) return;
-    busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(1.0f)));
+    busySprite->runAction(engine::RepeatForever::create(engine::DelayTime::create(kLeavingBusyStep)));
     demoClass::OXAPromotion_HideMoreButton();
     engine::Sprite* tapped = buildingHit ? buildingSprite[index] : boardSprite[index];
     // Its breath or wobble stops; the relative bounce keeps a mirrored node mirrored.
     tapped->stopAllActions();
     bounceThenNevigate(tapped, true, static_cast<int32_t>(index + 1));
-    engine::AudioEngine::getInstance().playEffect("background change sparkle.mp3", false, 1.0f, 0.0f, 1.0f);
-    engine::ParticleSystem* sparkle = engine::ParticleSystem::create("ToolCompleteParticle.plist");
+    engine::AudioEngine::getInstance().playEffect(kSparkle.sound, false, 1.0f, 0.0f, 1.0f);
+    engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kSparkle.particles);
     sparkle->setPosition(buildingSprite[index]->getPosition());
-    addChild(sparkle, kSparkleZ);
+    addChild(sparkle, kSparkle.z);
 }
 
 void Level_Screen::Nevigate(int32_t n) {
@@ -118,7 +120,7 @@ void Level_Screen::Nevigate(int32_t n) {
     } else {
         return;
     }
-    switchScene(RoundFadeTransition::create(1.5f, scene));
+    switchScene(RoundFadeTransition::create(kNevigateFade, scene));
 }
 
 void Level_Screen::onBackKey() {
@@ -126,11 +128,11 @@ void Level_Screen::onBackKey() {
         return;
     }
     if (closePopup()) {
-        lockDispatcher(2.0f);
+        lockDispatcher(kBackKeyLock);
         return;
     }
     demoClass::OXAPromotion_HideMoreButton();
     engine::AudioEngine::getInstance().stopAllEffects();
-    lockDispatcher(2.0f);
-    switchScene(RoundFadeTransition::create(1.0f, MainScreen::createScene()));
+    lockDispatcher(kBackKeyLock);
+    switchScene(RoundFadeTransition::create(kBackKeyFade, MainScreen::createScene()));
 }
