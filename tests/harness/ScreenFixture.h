@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -25,6 +26,10 @@ struct ScreenFixture {
         float fade = 0.0f;
         // The screen's class as the harness names it; empty: T's own name through the first built scene.
         std::string screenClass;
+        // How the game boots (the device language; launch false leaves launching to beforeLaunch's end).
+        GameHarness::Options boot{};
+        // Runs on the fresh game state before launching finished, when boot.launch is false (to prepare the store).
+        std::function<void()> beforeLaunch{};
     };
 
     GameHarness h;
@@ -37,12 +42,23 @@ struct ScreenFixture {
     uint64_t arrived = 0;
 
     ScreenFixture() { enter(Options{}); }
-    explicit ScreenFixture(const Options& options) { enter(options); }
+    explicit ScreenFixture(const Options& options) : h(options.boot) {
+        boot(options);
+        enter(options);
+    }
     // prepare runs after start-up and before the screen is built (to set up the look or the store, say).
     template <class Prepare>
-    explicit ScreenFixture(Prepare prepare, const Options& options = Options{}) {
+    explicit ScreenFixture(Prepare prepare, const Options& options = Options{}) : h(options.boot) {
+        boot(options);
         prepare();
         enter(options);
+    }
+
+    // Finishes launching when the options left it to the fixture.
+    void boot(const Options& options) {
+        if (options.boot.launch) return;
+        if (options.beforeLaunch) options.beforeLaunch();
+        h.launch();
     }
 
     // Builds the scene and switches it in; returns on the frame its clock started (with a fade: the fade's first

@@ -33,7 +33,7 @@ struct MoodTick {
     const char* sound;
 };
 
-TEST(SalonMoods, ASeededSequenceOfMoodsEvery3Seconds) {
+TEST(HairSalonMoods, ASeededSequenceOfMoodsEvery3Seconds) {
     SalonFixture f;
     const std::vector<MoodTick> ticks = {
         {{0, 1}, "HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", "G2.mp3"},   // happy, k = 2: voiced
@@ -81,7 +81,7 @@ TEST(SalonMoods, ASeededSequenceOfMoodsEvery3Seconds) {
 
 // While the shampoo rubs, the eyes stay shut through blinks and moods; the touch's end opens them and keeps the
 // mood timer's phase.
-TEST(SalonMoods, ShampooKeepsTheEyesClosedUntilTheTouchEnds) {
+TEST(HairSalonMoods, ShampooKeepsTheEyesClosedUntilTheTouchEnds) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     ASSERT_TRUE(untilDraw(f));
@@ -109,7 +109,7 @@ TEST(SalonMoods, ShampooKeepsTheEyesClosedUntilTheTouchEnds) {
 
 // Praise: no line for 10 s after a first-use voice; then RandomEnable picks the line the next acted-on move plays,
 // and praise locks again for 10 s. A second first-use voice does not push the pending unlock back.
-TEST(SalonMoods, PraiseUnlocksTenSecondsAfterTheFirstVoice) {
+TEST(HairSalonMoods, PraiseUnlocksTenSecondsAfterTheFirstVoice) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.random.after = 3;  // blinks; RandomEnable: 3 % 7 + 1 = 4, "PERFECT.mp3"
@@ -147,7 +147,7 @@ TEST(SalonMoods, PraiseUnlocksTenSecondsAfterTheFirstVoice) {
 
 // The colour's first voice neither locks praise nor starts the unlock; the next move then locks with index 8,
 // playing nothing.
-TEST(SalonMoods, TheColourVoiceLeavesPraiseOpen) {
+TEST(HairSalonMoods, TheColourVoiceLeavesPraiseOpen) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.takeBottle(2);
@@ -165,7 +165,7 @@ TEST(SalonMoods, TheColourVoiceLeavesPraiseOpen) {
 
 // The hint: two tap bursts per gesture, after the blink and after the drag, each removed once finished; once a tool
 // has acted the hand stays away through later ticks until the next pick.
-TEST(SalonMoods, TheHintHandTapsTwiceAndItsBurstsGo) {
+TEST(HairSalonMoods, TheHintHandTapsTwiceAndItsBurstsGo) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     auto bursts = [&] {

@@ -13,7 +13,7 @@ using SalonFixture = salontest::ToolFixture;
 
 // A long strand cut at 0.4 of its picture drops the 0.6 beyond the cut: at the finger, upright, in the strand's
 // tint and at its z; it falls 100, spins and fades over 0.5 s and is then gone.
-TEST(SalonPieces, ACutDropsThePartBeyondTheCut) {
+TEST(HairSalonPieces, ACutDropsThePartBeyondTheCut) {
     SalonFixture f;
     f.takeTool(HairSalon::kScissor, 3);
     f.clearStrands();
@@ -42,7 +42,7 @@ TEST(SalonPieces, ACutDropsThePartBeyondTheCut) {
 
 // Under the banner squeeze the finger's layer point differs from its canvas point; the cut, the piece and the foam
 // follow the layer point.
-TEST(SalonPieces, UnderTheSqueezeCutsAndFoamLandUnderTheFinger) {
+TEST(HairSalonPieces, UnderTheSqueezeCutsAndFoamLandUnderTheFinger) {
     SalonFixture f(89);
     ASSERT_FLOAT_EQ(f.h.runningScene()->getScaleY(), 0.9f);
     f.clearStrands();
@@ -73,7 +73,7 @@ TEST(SalonPieces, UnderTheSqueezeCutsAndFoamLandUnderTheFinger) {
 }
 
 // A colour stroke makes one puff per tinted strand, at the finger, one above the strand's z, gone after 0.15 s.
-TEST(SalonPieces, ColourPuffsOnePerStrandAndBriefly) {
+TEST(HairSalonPieces, ColourPuffsOnePerStrandAndBriefly) {
     SalonFixture f;
     f.takeBottle(7);
     f.clearStrands();
@@ -104,7 +104,7 @@ TEST(SalonPieces, ColourPuffsOnePerStrandAndBriefly) {
 
 // The shampoo makes at most one bubble a move, over any front strand's picture left of x 600, hidden strands and
 // stubs included; back strands get none. The hand follows the finger, lifted 40 on the tall layout, either way.
-TEST(SalonPieces, ShampooFoamOnePerMoveOverAnyFrontPictureLeftOf600) {
+TEST(HairSalonPieces, ShampooFoamOnePerMoveOverAnyFrontPictureLeftOf600) {
     struct Case {
         const char* name;
         bool front;

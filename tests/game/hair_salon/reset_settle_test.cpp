@@ -17,7 +17,7 @@ struct SettleCase {
     float after5s;
 };
 
-TEST(SalonReset, WetStrandsSettleJustOffStraightDown) {
+TEST(HairSalonReset, WetStrandsSettleJustOffStraightDown) {
     SalonFixture f;
     const std::vector<SettleCase> cases = {
         {true, 180.0f, 181.0f}, {false, 180.0f, 179.0f}, {true, 179.5f, 179.5f},
@@ -41,7 +41,7 @@ TEST(SalonReset, WetStrandsSettleJustOffStraightDown) {
 
 // A shower drag wets; a pick starts the settling; a touch ending 1 s later stops it near 180.2, where the shower can
 // wet the strand again (with a new chance of a drop).
-TEST(SalonReset, ATouchEndStopsTheSettlingAndTheShowerWetsAgain) {
+TEST(HairSalonReset, ATouchEndStopsTheSettlingAndTheShowerWetsAgain) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.clearStrands();
@@ -78,7 +78,7 @@ TEST(SalonReset, ATouchEndStopsTheSettlingAndTheShowerWetsAgain) {
 
 // Every tool and bottle goes to its resting place, hidden ones too; the shower keeps its anchor; shadows stand under
 // the tools; the hint hand is hidden but allowed, and runs again at the next 6 s tick.
-TEST(SalonReset, ToolsBottlesAndShadowsGoBackToTheirPlaces) {
+TEST(HairSalonReset, ToolsBottlesAndShadowsGoBackToTheirPlaces) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     for (int t = 1; t <= 12; ++t) {

@@ -14,6 +14,7 @@
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 #include "harness/GameHarness.h"
+#include "harness/ScreenFixture.h"
 
 namespace salontest {
 
@@ -25,34 +26,17 @@ inline std::string fixture(const std::string& name) {
 }
 
 // The game booted as on the phone, then the salon switched in (no transition). Its clock starts with that switch:
-// `entered` is the frame it came in, so a timer of d seconds fires on entered + 1 + 60 d.
-struct SalonFixture {
-    harness::GameHarness h;
-    HairSalon* salon = nullptr;
-    // The frame count when the salon was built (its Java calls carry it) and the frame it came in.
-    uint64_t built = 0;
-    uint64_t entered = 0;
+// `entered` is the frame it came in, so a timer of d seconds fires on entered + 1 + 60 d; `built` is the frame count
+// when it was built (its Java calls carry it).
+struct SalonFixture : harness::ScreenFixture<HairSalon> {
+    using Base = harness::ScreenFixture<HairSalon>;
+    HairSalon*& salon = screen;
 
+    SalonFixture() = default;
     // prepare runs after start-up and before the salon is built (to load another layout table, say).
     template <class Prepare>
-    explicit SalonFixture(Prepare prepare) {
-        prepare();
-        enter();
-    }
-    SalonFixture() { enter(); }
-
-    void enter() {
-        built = h.frame();
-        switchScene(HairSalon::createScene());
-        for (int i = 0; i < 10 && h.screen() != "HairSalon"; ++i) {
-            h.frames(1);
-        }
-        salon = harness::runningScreen<HairSalon>(h);
-        entered = h.frame();
-        EXPECT_NE(salon, nullptr);
-    }
-    // Steps to n frames after the salon came in.
-    void untilFrame(uint64_t n) { h.stepToFrame(entered + n); }
+    explicit SalonFixture(Prepare prepare) : Base(prepare) {}
+    using Base::settle;
     // Past the 2 s busy lock and the back key's installation at 3 s.
     void settle() { untilFrame(182); }
 };

@@ -47,9 +47,9 @@ const std::vector<Case> kCases = {
     {"oil_nearly_full", HairSalon::kHairOil, 2, State::NearlyFull, 1, 1.05f, true, 0},
 };
 
-class CutStates : public testing::TestWithParam<Case> {};
+class HairSalonCutStates : public testing::TestWithParam<Case> {};
 
-TEST_P(CutStates, WhatIsLeftAndWhatFalls) {
+TEST_P(HairSalonCutStates, WhatIsLeftAndWhatFalls) {
     const Case& c = GetParam();
     SalonFixture f;
     f.takeTool(c.tool, c.page);
@@ -102,12 +102,12 @@ TEST_P(CutStates, WhatIsLeftAndWhatFalls) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCuttingTool, CutStates, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachCuttingTool, HairSalonCutStates, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Trimming a stub again keeps it a stub; the razor finds it with its probe and shaves it; shaved, nothing but the
 // oil reaches it, by its root.
-TEST(CutStates, AStubThroughTrimmerRazorAndOil) {
+TEST(HairSalonCutStates, AStubThroughTrimmerRazorAndOil) {
     SalonFixture f;
     f.takeTool(HairSalon::kTrimmer, 3);
     f.clearStrands();

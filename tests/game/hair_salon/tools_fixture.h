@@ -16,6 +16,7 @@
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/SwitchScene.h"
 #include "harness/GameHarness.h"
+#include "harness/ScreenFixture.h"
 
 namespace salontest {
 
@@ -35,26 +36,27 @@ struct ScriptedRandom {
     }
 };
 
+// Holds the script, so that it exists before the salon fixture builds the salon.
+struct ScriptedRandomHolder {
+    ScriptedRandom random;
+};
+
 // The game booted and standing in the hair salon once its 2 s entry lock is over. Random draws are scripted (by
 // default a constant 5, so moods stay blinks, every "half the time" piece drops and the shower makes no drop).
-struct ToolFixture {
-    harness::GameHarness h;
-    HairSalon* salon = nullptr;
-    ScriptedRandom random;
-    uint64_t entered = 0;
+struct ToolFixture : ScriptedRandomHolder, harness::ScreenFixture<HairSalon> {
+    using Base = harness::ScreenFixture<HairSalon>;
+    HairSalon*& salon = screen;
 
     // squeeze: the banner squeeze the Java side reports before the salon is entered (0: none).
-    explicit ToolFixture(int squeeze = 0) {
+    explicit ToolFixture(int squeeze = 0) : Base([this, squeeze] { startScript(squeeze); }) { h.advance(2.05); }
+    ~ToolFixture() { engine::Random::setOverride({}); }
+
+    // After start-up, before the salon is built: the script becomes the random source, the squeeze is reported.
+    void startScript(int squeeze) {
         random.frameNow = [this] { return h.frame(); };
         engine::Random::setOverride([this] { return random.draw(); });
         if (squeeze) h.callback("ScaleMyView", std::to_string(squeeze));
-        switchScene(HairSalon::createScene());
-        h.frames(1);
-        salon = harness::runningScreen<HairSalon>(h);
-        entered = h.frame();
-        h.advance(2.05);
     }
-    ~ToolFixture() { engine::Random::setOverride({}); }
 
     // ---- where things are on the canvas ----
     // The world (canvas) point of a layer point.

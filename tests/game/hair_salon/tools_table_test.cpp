@@ -249,9 +249,9 @@ const char* stylePicture(int style) {
     }
 }
 
-class ToolTable : public testing::TestWithParam<Row> {};
+class HairSalonToolTable : public testing::TestWithParam<Row> {};
 
-TEST_P(ToolTable, DragAcrossKnownStrands) {
+TEST_P(HairSalonToolTable, DragAcrossKnownStrands) {
     const Row& row = GetParam();
     SalonFixture f;
     ASSERT_NE(f.salon, nullptr);
@@ -334,7 +334,7 @@ TEST_P(ToolTable, DragAcrossKnownStrands) {
     EXPECT_TRUE(f.salon->loopSoundArmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTool, ToolTable, testing::ValuesIn(kRows), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EveryTool, HairSalonToolTable, testing::ValuesIn(kRows), [](const auto& info) {
     std::string n = info.param.name;
     for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -363,9 +363,9 @@ const std::vector<PresenceRow> kPresenceRows = {
     {"colour", 0, 5, 1, kNoOffset},
 };
 
-class PresenceTable : public testing::TestWithParam<PresenceRow> {};
+class HairSalonPresenceTable : public testing::TestWithParam<PresenceRow> {};
 
-TEST_P(PresenceTable, SkipsNarrowAndHiddenStrands) {
+TEST_P(HairSalonPresenceTable, SkipsNarrowAndHiddenStrands) {
     const PresenceRow& row = GetParam();
     SalonFixture f;
     ASSERT_NE(f.salon, nullptr);
@@ -395,17 +395,18 @@ TEST_P(PresenceTable, SkipsNarrowAndHiddenStrands) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolsThatTestPresence, PresenceTable, testing::ValuesIn(kPresenceRows), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(ToolsThatTestPresence, HairSalonPresenceTable, testing::ValuesIn(kPresenceRows),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
 
 // The dryer, from the finger's first frame, flutters every strand wider than 0.05 x S between the two pictures of
 // its style, hidden or not; each acted-on move turns only present strands away from the finger, and reorders every
 // front strand by its distance, present or not, unless 1800 minus that distance is below 1. Back strands keep z 0.
-TEST(ToolTable, TheDryerFluttersByStyleTurnsPresentStrandsAndReordersEveryFrontOne) {
+TEST(HairSalonToolTable, TheDryerFluttersByStyleTurnsPresentStrandsAndReordersEveryFrontOne) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.toPage(2);
@@ -474,7 +475,7 @@ TEST(ToolTable, TheDryerFluttersByStyleTurnsPresentStrandsAndReordersEveryFrontO
 
 // After the dryer turned the strands, the first strand the towel turns keeps the dryer's change on top of the drag
 // angle; every later one ends exactly at the drag angle, the rotation memory being renewed after each turned strand.
-TEST(ToolTable, AfterTheDryerOnlyTheFirstToweledStrandKeepsItsTurn) {
+TEST(HairSalonToolTable, AfterTheDryerOnlyTheFirstToweledStrandKeepsItsTurn) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.clearStrands();

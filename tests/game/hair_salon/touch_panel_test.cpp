@@ -50,7 +50,7 @@ void expectPage(SalonFixture& f, const PageWant& w) {
 }
 
 // Every flip holds the page's item and shows its items; the arrows hide at the ends.
-TEST(SalonPanel, FlipsThroughTheSixPagesAndBack) {
+TEST(HairSalonPanel, FlipsThroughTheSixPagesAndBack) {
     SalonFixture f;
     const std::vector<PageWant> pages = {
         {1, {1, 2, 3}, 0, &HairSalon::isShampoo, false, true}, {2, {4, 5, 6}, 0, &HairSalon::isDryer, true, true},
@@ -71,7 +71,7 @@ TEST(SalonPanel, FlipsThroughTheSixPagesAndBack) {
 }
 
 // A pick re-holds: the old tool goes back to its place and shadow, the new one rocks, lifted, anchored low.
-TEST(SalonPanel, TappingAToolHoldsItAndPutsTheOldOneBack) {
+TEST(HairSalonPanel, TappingAToolHoldsItAndPutsTheOldOneBack) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     engine::Sprite* towel = s.tools[HairSalon::kTowel];
@@ -105,7 +105,7 @@ TEST(SalonPanel, TappingAToolHoldsItAndPutsTheOldOneBack) {
 }
 
 // A tapped bottle rocks where it stands (no lift) and gives its tint.
-TEST(SalonPanel, TappingABottleHoldsItsTint) {
+TEST(HairSalonPanel, TappingABottleHoldsItsTint) {
     SalonFixture f;
     f.toPage(5);
     HairSalon& s = *f.salon;
@@ -124,7 +124,7 @@ TEST(SalonPanel, TappingABottleHoldsItsTint) {
 }
 
 // Nothing is taken at the end of a drag that acted, nor by a tap on the held item or on a pulsing arrow.
-TEST(SalonPanel, OnlyATouchThatDidNotActFlipsOrPicks) {
+TEST(HairSalonPanel, OnlyATouchThatDidNotActFlipsOrPicks) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     const engine::Vec2 arrow = f.centreOf(s.pageNextButton);
@@ -149,7 +149,7 @@ TEST(SalonPanel, OnlyATouchThatDidNotActFlipsOrPicks) {
 }
 
 // A flip clears all foam and drops.
-TEST(SalonPanel, FlippingRemovesFoamAndDrops) {
+TEST(HairSalonPanel, FlippingRemovesFoamAndDrops) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.h.drag(engine::Vec2(200, 700), engine::Vec2(500, 700), 15);
@@ -165,7 +165,7 @@ TEST(SalonPanel, FlippingRemovesFoamAndDrops) {
 
 // After a flip to page 2 the dryer blows from the finger's first frame, even on a tap that takes another tool; the
 // end stops it before the pick.
-TEST(SalonPanel, TheDryerStartsWithTheFingerAndStopsBeforeAPick) {
+TEST(HairSalonPanel, TheDryerStartsWithTheFingerAndStopsBeforeAPick) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.toPage(2);
@@ -191,7 +191,7 @@ TEST(SalonPanel, TheDryerStartsWithTheFingerAndStopsBeforeAPick) {
 }
 
 // A cancelled touch takes the release path: the dryer's loop stops, the face and the moods come back.
-TEST(SalonPanel, ACancelledTouchReleasesLikeALiftedFinger) {
+TEST(HairSalonPanel, ACancelledTouchReleasesLikeALiftedFinger) {
     SalonFixture f;
     HairSalon& s = *f.salon;
     f.toPage(2);

@@ -15,7 +15,7 @@ struct Step {
     bool acts;
 };
 
-TEST(SalonTouchThreshold, CountsFromTheLastActedOnPoint) {
+TEST(HairSalonTouchThreshold, CountsFromTheLastActedOnPoint) {
     SalonFixture f;
     ASSERT_TRUE(f.salon->isShampoo);
     const float lift = 40.0f;  // the tall-screen layout lifts the hand
@@ -46,7 +46,7 @@ TEST(SalonTouchThreshold, CountsFromTheLastActedOnPoint) {
 }
 
 // Small moves before the first acted-on one play nothing: the voice comes with the move that acts.
-TEST(SalonTouchThreshold, IgnoredMovesPlayNothing) {
+TEST(HairSalonTouchThreshold, IgnoredMovesPlayNothing) {
     SalonFixture f;
     const std::size_t m = f.mark();
     f.h.touchDown(300, 600);

@@ -3,35 +3,19 @@
 
 namespace shelltest {
 
-// The game booted, through the main menu's Play, on the activity map. The map's clock starts with the round fade
-// that brings it in: `built` is that frame, so its timers and actions count from built + 1.
-struct MapFixture {
-    MenuFixture menu;
-    harness::GameHarness& h;
-    Level_Screen* map = nullptr;
-    uint64_t built = 0;
+// The game booted, then the activity map brought in by a 1.5 s round fade, as the main menu's Play brings it. The
+// map's clock starts with the fade: `entered` is that frame, so its timers and actions count from entered + 1.
+struct MapFixture : harness::ScreenFixture<Level_Screen> {
+    using Base = harness::ScreenFixture<Level_Screen>;
+    Level_Screen*& map = screen;
 
     // untilArrived false stops at the fade's start, the map's first frame.
-    explicit MapFixture(bool untilArrived = true) : h(menu.h) {
-        menu.settle();
-        menu.tap(menu.menu->getPlayButton());
-        const char* until = untilArrived ? "Level_Screen" : "RoundFadeTransition";
-        for (int i = 0; i < 400 && h.screen() != until; ++i) {
-            h.frames(1);
-        }
-        map = untilArrived ? runningScreen<Level_Screen>(h) : nullptr;
-        const auto& shown = h.screensShown();
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (shown[i] == "RoundFadeTransition") {
-                built = h.screenFrames()[i];
-            }
-        }
+    explicit MapFixture(bool untilArrived = true) : Base(Base::Options{1.5f, ""}) {
+        if (untilArrived) arrive();
     }
-    // Steps to n frames after the map was built.
-    void untilFrame(uint64_t n) { h.stepToFrame(built + n); }
+    using Base::settle;
     // Past the 3 s entry lock and the back key's installation.
     void settle() { untilFrame(185); }
-    void tap(const engine::Node* node, engine::Vec2 offset = engine::Vec2()) { h.tap(onCanvas(node, offset)); }
 };
 
 }  // namespace shelltest

@@ -76,7 +76,7 @@ engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
 
 }  // namespace
 
-TEST(LevelScreen, LaysOutTheTallMapWithMirroredBuildingsAndReadableBoards) {
+TEST(Level_Screen, LaysOutTheTallMapWithMirroredBuildingsAndReadableBoards) {
     MapFixture f;
     Level_Screen* m = f.map;
     ASSERT_NE(m, nullptr);
@@ -105,9 +105,9 @@ TEST(LevelScreen, LaysOutTheTallMapWithMirroredBuildingsAndReadableBoards) {
     }
 }
 
-TEST(LevelScreen, TimersRunFromTheBuildTheAdAtOneAndAHalfSecondsAndACloudEveryEight) {
+TEST(Level_Screen, TimersRunFromTheBuildTheAdAtOneAndAHalfSecondsAndACloudEveryEight) {
     MapFixture f(false);
-    ASSERT_EQ(f.built, f.h.frame());
+    ASSERT_EQ(f.entered, f.h.frame());
     auto clouds = [&] {
         return f.h.findAll([](engine::Node* n) {
             auto* s = dynamic_cast<engine::Sprite*>(n);
@@ -118,7 +118,11 @@ TEST(LevelScreen, TimersRunFromTheBuildTheAdAtOneAndAHalfSecondsAndACloudEveryEi
     EXPECT_EQ(f.h.javaCount("EngineActivity.showInterstitialAd"), 0);
     f.untilFrame(91);
     EXPECT_EQ(f.h.javaCount("EngineActivity.showInterstitialAd"), 1);
-    EXPECT_EQ(f.h.javaCount("HostActivity.mainScreenFalse"), 3);  // menu set-up, map set-up, 1.5 s in
+    int promotionOff = 0;
+    for (const auto& call : f.h.javaCalls()) {
+        promotionOff += call.method == "mainScreenFalse" && call.frame >= static_cast<int64_t>(f.built);
+    }
+    EXPECT_EQ(promotionOff, 2);  // map set-up, 1.5 s in
     f.untilFrame(480);
     EXPECT_TRUE(clouds().empty());
     f.untilFrame(481);
@@ -134,7 +138,7 @@ TEST(LevelScreen, TimersRunFromTheBuildTheAdAtOneAndAHalfSecondsAndACloudEveryEi
     EXPECT_EQ(clouds().size(), 2u) << "the first cloud is gone within 20 s, the third has come";
 }
 
-TEST(LevelScreen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
+TEST(Level_Screen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
     MapFixture f;
     f.untilFrame(150);
     const std::size_t clicks = effectPlays("Other button.mp3").size();
@@ -157,7 +161,7 @@ TEST(LevelScreen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
     EXPECT_EQ(f.h.screen(), "Level_Screen");
 }
 
-TEST(LevelScreen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparklesAtTheBuilding) {
+TEST(Level_Screen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparklesAtTheBuilding) {
     FakeActivities open;
     struct Case {
         const char* name;
@@ -215,7 +219,7 @@ TEST(LevelScreen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparklesA
     }
 }
 
-TEST(LevelScreen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSilencesEffects) {
+TEST(Level_Screen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSilencesEffects) {
     struct Case {
         const char* name;
         bool backKey;
@@ -252,7 +256,7 @@ TEST(LevelScreen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSilen
     }
 }
 
-TEST(LevelScreen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeconds) {
+TEST(Level_Screen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeconds) {
     MapFixture f;
     f.settle();
     f.tap(f.map->getLanguageButton());
@@ -279,7 +283,7 @@ TEST(LevelScreen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeco
 
 // Every building, board and piece of decor at its place, in its order of creation, with its z and anchor; the sky
 // particles at the centre above them.
-TEST(LevelScreen, PutsEveryBuildingBoardAndDecorWhereItsTableSays) {
+TEST(Level_Screen, PutsEveryBuildingBoardAndDecorWhereItsTableSays) {
     MapFixture f;
     Level_Screen* m = f.map;
     ASSERT_NE(m, nullptr);

@@ -50,7 +50,7 @@ int countOf(const std::vector<std::string>& v, const std::string& s) {
 
 }  // namespace
 
-TEST(LanguagePopup, OpensOnTopAndTheMenuBelowIgnoresTaps) {
+TEST(LanguageSelection, OpensOnTopAndTheMenuBelowIgnoresTaps) {
     PopupOnMenu f(false);
     ASSERT_NE(f.popup, nullptr);
     EXPECT_EQ(f.popup->getLocalZOrder(), 10000);
@@ -71,7 +71,7 @@ TEST(LanguagePopup, OpensOnTopAndTheMenuBelowIgnoresTaps) {
 
 // The background behind the dialog at the centre, the box raised by 44 on it, the close button, and the eleven
 // buttons in three columns and four rows, each row raised by 44.
-TEST(LanguagePopup, LaysOutTheBoxTheCloseButtonAndElevenButtonsInTheirGrid) {
+TEST(LanguageSelection, LaysOutTheBoxTheCloseButtonAndElevenButtonsInTheirGrid) {
     PopupOnMenu f(false);
     ASSERT_NE(f.popup, nullptr);
     const auto& menus = f.popup->getChildren();
@@ -120,7 +120,7 @@ TEST(LanguagePopup, LaysOutTheBoxTheCloseButtonAndElevenButtonsInTheirGrid) {
     }
 }
 
-TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage) {
+TEST(LanguageSelection, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage) {
     struct Pick {
         int tag;
         int32_t languageID;
@@ -169,7 +169,7 @@ TEST(LanguagePopup, APickStoresTellsTheJavaSideAndRebuildsTheMenuInItsLanguage) 
     }
 }
 
-TEST(LanguagePopup, TwoQuickPicksBothStoreButTheMenuIsRebuiltOnceInTheLaterLanguage) {
+TEST(LanguageSelection, TwoQuickPicksBothStoreButTheMenuIsRebuiltOnceInTheLaterLanguage) {
     PopupOnMenu f;
     f.tapItem(1);  // French
     const uint64_t first = f.h.frame();
@@ -183,7 +183,7 @@ TEST(LanguagePopup, TwoQuickPicksBothStoreButTheMenuIsRebuiltOnceInTheLaterLangu
     EXPECT_EQ(pictureOf(shelltest::runningScreen<MainScreen>(f.h)->getTitleSprite()), "MS_German.png");
 }
 
-TEST(LanguagePopup, NeitherTheBackKeyNorTheCloseButtonCanLoseAPick) {
+TEST(LanguageSelection, NeitherTheBackKeyNorTheCloseButtonCanLoseAPick) {
     for (const bool byClose : {false, true}) {
         SCOPED_TRACE(byClose ? "close button" : "back key");
         PopupOnMenu f;
@@ -200,7 +200,7 @@ TEST(LanguagePopup, NeitherTheBackKeyNorTheCloseButtonCanLoseAPick) {
     }
 }
 
-TEST(LanguagePopup, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu) {
+TEST(LanguageSelection, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu) {
     struct Case {
         const char* name;
         bool onMap;
@@ -239,7 +239,7 @@ TEST(LanguagePopup, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu) {
     }
 }
 
-TEST(LanguagePopup, APickOnTheMapLeavesForTheRebuiltMenu) {
+TEST(LanguageSelection, APickOnTheMapLeavesForTheRebuiltMenu) {
     MapFixture f;
     f.settle();
     f.tap(f.map->getLanguageButton());
@@ -254,7 +254,7 @@ TEST(LanguagePopup, APickOnTheMapLeavesForTheRebuiltMenu) {
     EXPECT_EQ(LanguageID, 41);
 }
 
-TEST(LanguagePopup, MenuBackKeyClosesThePopupAfterItsLockAndThenLocksTwoSeconds) {
+TEST(LanguageSelection, MenuBackKeyClosesThePopupAfterItsLockAndThenLocksTwoSeconds) {
     PopupOnMenu f(false);
     f.h.advance(1.5);
     f.h.back();

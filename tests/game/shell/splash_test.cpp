@@ -16,7 +16,7 @@ constexpr float kPlayY = SplashActivity::kPlayY;
 
 int plays(const std::string& file) { return static_cast<int>(harness::effectPlays(file).size()); }
 
-TEST(Splash, LaysOutThePictureAndTheButtonAndHidesThePromotion) {
+TEST(SplashActivity, LaysOutThePictureAndTheButtonAndHidesThePromotion) {
     GameHarness h;
     const auto sprites = h.findAll([](engine::Node* n) { return dynamic_cast<engine::Sprite*>(n) != nullptr; });
     ASSERT_EQ(sprites.size(), 2u);
@@ -36,10 +36,10 @@ struct Release {
 
 void PrintTo(const Release& c, std::ostream* os) { *os << c.name; }
 
-class SplashRelease : public testing::TestWithParam<Release> {};
+class SplashActivityRelease : public testing::TestWithParam<Release> {};
 
 // Only where the finger is lifted decides.
-TEST_P(SplashRelease, OnlyTheReleaseOnTheButtonStartsTheGame) {
+TEST_P(SplashActivityRelease, OnlyTheReleaseOnTheButtonStartsTheGame) {
     GameHarness h;
     h.touchDown(GetParam().down.x, GetParam().down.y);
     h.touchMove((GetParam().down.x + GetParam().up.x) / 2, (GetParam().down.y + GetParam().up.y) / 2);
@@ -50,7 +50,7 @@ TEST_P(SplashRelease, OnlyTheReleaseOnTheButtonStartsTheGame) {
     EXPECT_EQ(h.screen(), GetParam().starts ? "MainScreen" : "SplashActivity");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SplashRelease,
+INSTANTIATE_TEST_SUITE_P(Cases, SplashActivityRelease,
                          testing::Values(Release{"OnButton", {kPlayX, kPlayY}, {kPlayX, kPlayY}, true},
                                          Release{"IntoButton", {100, 900}, {kPlayX + 100, kPlayY + 50}, true},
                                          Release{"OffButton", {kPlayX, kPlayY}, {100, 900}, false},
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplashRelease,
                          [](const testing::TestParamInfo<Release>& i) { return std::string(i.param.name); });
 
 // The release's frame switches input off and plays the click; the main menu comes 0.3 s (18 frames) later, bare.
-TEST(Splash, MainMenuArrivesExactlyAfterThePlayDelay) {
+TEST(SplashActivity, MainMenuArrivesExactlyAfterThePlayDelay) {
     GameHarness h;
     h.touchDown(kPlayX, kPlayY);
     h.touchUp(kPlayX, kPlayY);
@@ -74,7 +74,7 @@ TEST(Splash, MainMenuArrivesExactlyAfterThePlayDelay) {
     EXPECT_EQ(h.screensShown(), (std::vector<std::string>{"SplashActivity", "MainScreen"}));
 }
 
-TEST(Splash, SecondTapAndBackKeyDuringTheWaitDoNothing) {
+TEST(SplashActivity, SecondTapAndBackKeyDuringTheWaitDoNothing) {
     GameHarness h;
     h.tap(kPlayX, kPlayY);
     h.tap(kPlayX, kPlayY);
@@ -85,7 +85,7 @@ TEST(Splash, SecondTapAndBackKeyDuringTheWaitDoNothing) {
     EXPECT_EQ(h.screensShown(), (std::vector<std::string>{"SplashActivity", "MainScreen"}));
 }
 
-TEST(Splash, BackKeyWorksAtOnceAndLeavesTheSplash) {
+TEST(SplashActivity, BackKeyWorksAtOnceAndLeavesTheSplash) {
     GameHarness h;
     h.back();
     EXPECT_EQ(h.javaCount("HostActivity.getInstance"), 1);
@@ -97,7 +97,7 @@ TEST(Splash, BackKeyWorksAtOnceAndLeavesTheSplash) {
 }
 
 // The splash left input off; the main menu, also entered bare, must still hear touches.
-TEST(Splash, MainMenuGetsInputBackAfterTheBareSwitch) {
+TEST(SplashActivity, MainMenuGetsInputBackAfterTheBareSwitch) {
     GameHarness h;
     h.toMainMenu();
     ASSERT_EQ(h.screen(), "MainScreen");
