@@ -67,9 +67,9 @@ void SpaView::viewDone() {
 
 void SpaView::navigate() {
     audio().stopAllEffects();
-    if (navigateTarget == 1) {
+    if (navigateTarget == kHomeTarget) {
         switchScene(RoundFadeTransition::create(kExitFade, Level_Screen::createScene()));
-    } else if (navigateTarget == 2) {
+    } else if (navigateTarget == kNextTarget) {
         if (engine::Scene* makeUp = createActivityScene(Activity::MakeUp)) {
             switchScene(RoundFadeTransition::create(kExitFade, makeUp));
         }

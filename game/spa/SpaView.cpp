@@ -123,7 +123,7 @@ void SpaView::addExitButtons() {
 }
 
 void SpaView::addDarkHints() {
-    for (std::size_t i = 1; i <= 2; ++i) {
+    for (const std::size_t i : kDarkHints) {
         DarkHint[i] = HintAnimation::create();
         addChild(DarkHint[i], kDarkHintZ);
     }

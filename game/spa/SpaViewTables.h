@@ -356,6 +356,11 @@ inline constexpr float kOpeningVoiceDelay = 1.0f;
 inline constexpr float kVoiceInputRequest = 1.67f;
 inline constexpr float kBackKeyDelay = 3.0f;
 inline constexpr float kExitDelay = 0.5f;
+// navigateTarget: the exit chosen.
+inline constexpr int32_t kHomeTarget = 1;
+inline constexpr int32_t kNextTarget = 2;
+// The dark-circle rings set-up makes (entries of DarkHint).
+inline constexpr std::array<std::size_t, 2> kDarkHints = {1, 2};
 inline constexpr float kExitFade = 1.0f;
 // The page button's and the home button's press pulse: to 0.9 over 0.2, back over 0.2.
 inline constexpr float kPulseScale = 0.9f;
@@ -462,6 +467,8 @@ inline constexpr int kSteamer = 9;
 inline constexpr int kPimpleRemover = 10;
 inline constexpr int kTweezers = 11;
 inline constexpr int kHiddenTool = 12;
+// While this shower is held the home and next buttons come back only at the touch end.
+inline constexpr int kShowerOfPage4 = 16;
 // The towels locked again at a page change.
 inline constexpr std::array<int, 3> kTowels = {3, 7, 15};
 // The dark circles count as gone once parked beyond this x.

@@ -81,7 +81,7 @@ void SpaView::pickIcon(const engine::Vec2& panelPoint) {
 void SpaView::pressExits() {
     if (hits(homeButton) && runsNothing(homeButton)) {
         playOnce(kButtonSound);
-        navigateTarget = 1;
+        navigateTarget = kHomeTarget;
         homeButton->runAction(pulse());
         scheduleOnce([this](float) { navigate(); }, kExitDelay, "navigate");
     } else if (hits(nextButton) && nextButton->isVisible() && nextButton->getOpacity() == kUsable) {
@@ -89,7 +89,7 @@ void SpaView::pressExits() {
         if (!requireActivity(Activity::MakeUp)) return;
         nextButton->setOpacity(kPressed);
         playOnce(kButtonSound);
-        navigateTarget = 2;
+        navigateTarget = kNextTarget;
         const float sx = nextButton->getScaleX(), sy = nextButton->getScaleY();
         nextButton->runAction(engine::Sequence::create(
             engine::ScaleTo::create(kSwellSeconds, sx + kSwell * POSX(), sy + kSwell * POSX()),
@@ -249,8 +249,7 @@ void SpaView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
     engine::log("Vec2(POSX*%.2f,POSY*%.2f)", touchPoint.x, touchPoint.y);
     for (std::size_t i = 0; i < kPimpleCount; ++i) hint[i]->HideRoundHint();
-    DarkHint[1]->HideRoundHint();
-    DarkHint[2]->HideRoundHint();
+    for (const std::size_t i : kDarkHints) DarkHint[i]->HideRoundHint();
     ShowOnShare();
     spongeCount = 0;
     powderCount = 0;
@@ -261,7 +260,7 @@ void SpaView::onTouchesEnded(engine::Touch* touch, engine::Event*) {
 void SpaView::onTouchCancelled(engine::Touch* touch, engine::Event* event) { onTouchesEnded(touch, event); }
 
 void SpaView::toolEnd(int tool, bool park) {
-    if (selectedTool != 16) ShowOnShare();
+    if (selectedTool != kShowerOfPage4) ShowOnShare();
     engine::Sprite* sprite = tool >= 1 && tool <= kToolCount ? toolSprite[static_cast<std::size_t>(tool)] : nullptr;
     if (sprite) {
         if (!coversAnEye(kSlice1, kSlice2) && !coversAnEye(kPatch1, kPatch2)) CharacterEyeblink();
