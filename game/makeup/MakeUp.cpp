@@ -23,12 +23,6 @@ HintAnimation* HintObj5 = nullptr;
 ParticleSetup* PartObj5 = nullptr;
 engine::ControlSlider* slider1 = nullptr;
 
-namespace {
-
-void playOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-}  // namespace
-
 engine::Scene* MakeUp::createScene() { return makeScene<MakeUp>("MakeUp"); }
 
 MakeUp* MakeUp::create() { return makeScreen<MakeUp>(); }
@@ -132,6 +126,10 @@ void MakeUp::CreatePinchIndication() {
         pinch->setPosition(designToWindow(kPinchPositions[k - 1]));
         pinchButtons[k] = pinch;
     }
+}
+
+void MakeUp::playOnce(const char* file) {
+    engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
 void MakeUp::Tap_Sound() { playOnce(kButtonSound); }

@@ -207,6 +207,10 @@ private:
 
     // The short press pulse of a button.
     static void pulse(engine::Node* node);
+    // The jelly of a tapped thumbnail, arrow or bar picture (0.6 s).
+    static void jelly(engine::Sprite* sprite);
+    // A one-shot effect at pitch 1, pan 0, gain 1.
+    static void playOnce(const char* file);
     // A voice line that the next prompt or compliment stops.
     void playVoice(const char* file);
 };

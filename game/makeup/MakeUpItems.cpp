@@ -2,12 +2,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
 #include "game/allclasses/HintAnimation.h"
-#include "game/allclasses/MyEffect.h"
 #include "game/allclasses/ParticleSetup.h"
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
@@ -36,7 +34,7 @@ void MakeUp::tapItem(int32_t category, int32_t n) {
     if (categoryUsed[k] == 0) {
         categoryUsed[k] = 1;
     }
-    MyEffect::ShakingJelly(panelThumbs[k][static_cast<std::size_t>(n - 1)], kJellyStep, kJellyDelay);
+    jelly(panelThumbs[k][static_cast<std::size_t>(n - 1)]);
     lockDispatcher(kItemLock);
     if (n == *row.field) {
         takeOff(category, n);
@@ -50,7 +48,7 @@ void MakeUp::takeOff(int32_t category, int32_t n) {
     if (row.slider.zeroesOnTakeOff) {
         slider1->setValue(0.0f);
     }
-    engine::AudioEngine::getInstance().playEffect(kTapSound, false, 1.0f, 0.0f, 1.0f);
+    playOnce(kTapSound);
     engine::Sprite* sprite = faceLayerSprite(row.layer);
     if (row.wear.offPictureZero) {
         showItemPicture(sprite, FaceLayerTable[row.layer], 0);

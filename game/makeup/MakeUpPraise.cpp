@@ -20,7 +20,7 @@ void MakeUp::CheckPArticle() {
     // When an item's burst is still pending this takes its place, at its time.
     PartObj5->ResetParticle(true, designToWindow(kCelebrationPoint), 0.0f);
     // No id kept: no later voice line stops the thanks.
-    engine::AudioEngine::getInstance().playEffect(kThanksVoice, false, 1.0f, 0.0f, 1.0f);
+    playOnce(kThanksVoice);
     unschedule("CheckPArticle");
     const float s = canvasMeanScale();
     nextButton->runAction(engine::RepeatForever::create(

@@ -21,13 +21,11 @@ using namespace makeup;
 
 namespace {
 
-void playOnce(const char* file) { engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-void jelly(engine::Sprite* sprite) { MyEffect::ShakingJelly(sprite, kJellyStep, kJellyDelay); }
-
 bool isIdle(const engine::Node* node) { return node->getNumberOfRunningActions() == 0; }
 
 }  // namespace
+
+void MakeUp::jelly(engine::Sprite* sprite) { MyEffect::ShakingJelly(sprite, kJellyStep, kJellyDelay); }
 
 void MakeUp::pulse(engine::Node* node) {
     const float s = canvasMeanScale();

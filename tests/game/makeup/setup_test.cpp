@@ -6,8 +6,10 @@
 
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/ControlSlider.h"
+#include "game/allclasses/HintAnimation.h"
 #include "game/allclasses/ParticleSetup.h"
 #include "game/allclasses/SpriteWithHue.h"
+#include "game/shell/SwitchScene.h"
 #include "makeup_fixture.h"
 
 namespace {
@@ -190,6 +192,33 @@ TEST(MakeUpFace, EyesFollowTheFingerAndReturnWhenItLifts) {
     }
     f.h.touchUp(0.0f, 0.0f);
     EXPECT_EQ(m.eyeBallSprite->getPosition(), rest);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace makeuptest;
+
+// Coming back builds everything again: new toolkit objects and slider, every category unused, the look kept.
+TEST(MakeUpSetUp, ASecondVisitStartsAfreshFromTheLook) {
+    Settled f;
+    openCategory(f, 1);
+    tapItem(f, 1, 3);
+    const HintAnimation* hint = HintObj5;
+    const engine::ControlSlider* slider = slider1;
+    f.tap(f.m().homeButton);
+    f.h.advance(1.5);
+    switchScene(MakeUp::createScene());
+    f.h.frames(2);
+    MakeUp* again = harness::runningScreen<MakeUp>(f.h);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(HintObj5, hint);
+    EXPECT_NE(slider1, slider);
+    EXPECT_EQ(again->categoryUsed[0], 0);
+    EXPECT_EQ(again->celebrated, 0);
+    EXPECT_EQ(pictureOf(again->faceSprite), "HairSpaCharacter_3.png");
+    EXPECT_TRUE(wobbles(f.h, thumb(*again, 1, 3)));
 }
 
 }  // namespace
