@@ -103,9 +103,5 @@ void MakeUp::unmarkThumb(int32_t category, int32_t n) {
     engine::Sprite* thumb = panelThumbs[k][j];
     HintObj5->stopRotateEffect(thumb, 0);
     // Stopping may cut a jelly or a page slide short: the thumbnail goes back to its page's scale.
-    if (paging::onShownPage(static_cast<int32_t>(j), perPage[k], pageEnd[k])) {
-        thumb->setScale(POSX(), POSY());
-    } else {
-        thumb->setScale(0.0f);
-    }
+    paging::setShown(thumb, paging::onShownPage(static_cast<int32_t>(j), perPage[k], pageEnd[k]));
 }

@@ -135,6 +135,8 @@ inline const engine::Vec2 kBarPrevPosition{60.0f, 93.0f};
 // A shadow stands at half its picture's width plus dx, and this y plus dy.
 inline constexpr float kBarShadowY = 30.0f;
 inline constexpr int32_t kLastBarPage = 4;
+// The bar page of picture i: 0 alone on page 0, then two a page.
+inline constexpr int32_t barPageOf(std::size_t i) { return static_cast<int32_t>((i + 1) / 2); }
 
 // ---- the item panels ----
 inline constexpr const char* kSidePanelPicture = "Side_Panel.png";

@@ -149,6 +149,8 @@ void MakeUp::openCategory(int32_t category) {
     const std::size_t now = static_cast<std::size_t>(category - 1);
     paging::slideOut(panelLayers[was]);
     HintObj5->stopRotateEffect(barThumbs[was], 0);
+    // Stopping may cut a page slide of the picture short: it goes back to its page's scale.
+    paging::setShown(barThumbs[was], barPageOf(was) == CountValue);
     barThumbShadows[was]->setVisible(true);
     selectedCategory = category;
     barThumbShadows[now]->setVisible(false);

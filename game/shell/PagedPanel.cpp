@@ -10,6 +10,14 @@ bool isActive(const engine::Node* arrow) { return arrow->getOpacity() == kArrowA
 
 void setActive(engine::Node* arrow, bool active) { arrow->setOpacity(active ? kArrowActive : kArrowInactive); }
 
+void setShown(engine::Node* entry, bool shown) {
+    if (shown) {
+        entry->setScale(POSX(), POSY());
+    } else {
+        entry->setScale(0.0f);
+    }
+}
+
 void shrink(engine::Node* entry) {
     entry->runAction(engine::EaseSineIn::create(engine::ScaleTo::create(kShrinkSeconds, 0.0f, 0.0f)));
 }
@@ -36,13 +44,7 @@ int32_t pageUp(engine::Sprite* const* entries, int32_t count, int32_t perPage, i
 }
 
 int32_t showFirstPage(engine::Sprite* const* entries, int32_t count, int32_t perPage) {
-    for (int32_t j = 0; j < count; ++j) {
-        if (j < perPage) {
-            entries[j]->setScale(POSX(), POSY());
-        } else {
-            entries[j]->setScale(0.0f);
-        }
-    }
+    for (int32_t j = 0; j < count; ++j) setShown(entries[j], j < perPage);
     return perPage;
 }
 

@@ -23,6 +23,8 @@ inline constexpr float kSlideInSeconds = 0.5f;
 
 bool isActive(const engine::Node* arrow);
 void setActive(engine::Node* arrow, bool active);
+// At once: the canvas scale when shown, else scale 0 (also ends a slide cut short).
+void setShown(engine::Node* entry, bool shown);
 // To scale 0 in 0.2 s / to the canvas scale in 0.5 s.
 void shrink(engine::Node* entry);
 void grow(engine::Node* entry);

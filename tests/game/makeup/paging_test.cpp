@@ -197,3 +197,26 @@ TEST(MakeUpExits, HomeLeavesForTheMapAndNextOpensDressUp) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace makeuptest;
+
+// A bar page tap whose lock the build's pending release cuts short, then a category switch while the open
+// category's picture still shrinks away: that picture ends at its page's scale, not half shrunk.
+TEST(MakeUpBar, AnOpenPictureCutShortBySwitchingStandsAtItsPageScale) {
+    Fixture f(withLook([] {}), {1.5f, ""});
+    f.arrive();
+    MakeUp& m = *f.screen;
+    f.at(2.95);
+    f.tap(m.nextBtn);
+    f.at(3.07);
+    ASSERT_TRUE(f.h.inputSwitches().back().second);
+    f.tap(m.barThumbs[1]);
+    EXPECT_EQ(m.selectedCategory, 2);
+    f.h.advance(1.0);
+    EXPECT_TRUE(isScaledAway(m.barThumbs[0]));
+    EXPECT_EQ(shownBarPictures(m), std::vector<int>({1, 2}));
+}
+
+}  // namespace
