@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ServiceRecords.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/runtime/Director.h"
@@ -441,7 +442,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
 void ParticleSystem::refreshRecord() const {
     ParticleRecordEntry* e = findRecord(recordId_);
     if (!e) {
-        if (recordId_ != 0) return;  // the record was cleared after this system was made
+        if (recordId_ != 0) return;         // the record was cleared after this system was made
+        if (!serviceRecordsKept()) return;  // a long run nobody reads back keeps no entry a system
         ParticleRecordEntry fresh;
         fresh.id = recordId_ = ++nextRecordId();
         fresh.file = file_;
