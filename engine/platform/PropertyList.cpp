@@ -63,10 +63,11 @@ double Value::asDouble() const {
 }
 
 float Value::asFloat() const {
-    // A double beyond float's range has no float value: it becomes the largest float of its sign.
+    // A double beyond float's range has no float value (converting it is undefined): it becomes the infinity of its
+    // sign, as rounding would make it, so readers that check for finite numbers refuse it.
     const double d = asDouble();
-    if (d > double(FLT_MAX)) return std::isinf(d) ? INFINITY : FLT_MAX;
-    if (d < -double(FLT_MAX)) return std::isinf(d) ? -INFINITY : -FLT_MAX;
+    if (d > double(FLT_MAX)) return INFINITY;
+    if (d < -double(FLT_MAX)) return -INFINITY;
     return float(d);
 }
 

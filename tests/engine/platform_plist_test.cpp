@@ -195,13 +195,14 @@ TEST_F(PlistTest, NestingBeyondTheLimitIsRefusedWithOneLogLine) {
     }
 }
 
-// Numbers with no float value read as the nearest float, never through an undefined conversion.
-TEST_F(PlistTest, NumbersBeyondFloatRangeReadAsTheLargestFloat) {
+// Numbers with no float value read as infinities, never through an undefined conversion.
+TEST_F(PlistTest, NumbersBeyondFloatRangeReadAsInfinities) {
     const ValueMap m = PropertyList::parse(plist("<dict><key>big</key><real>1e308</real><key>small</key>"
                                                  "<real>-1e308</real><key>inf</key><string>inf</string>"
                                                  "<key>nan</key><real>nan</real></dict>"));
-    EXPECT_EQ(m.at("big").asFloat(), FLT_MAX);
-    EXPECT_EQ(m.at("small").asFloat(), -FLT_MAX);
+    EXPECT_EQ(m.at("big").asFloat(), INFINITY);
+    EXPECT_EQ(m.at("small").asFloat(), -INFINITY);
+    EXPECT_EQ(m.at("big").asDouble(), 1e308);
     EXPECT_TRUE(std::isinf(m.at("inf").asFloat()));
     EXPECT_TRUE(std::isnan(m.at("nan").asFloat()));
     EXPECT_EQ(m.at("big").asInt(), INT_MAX);
