@@ -162,6 +162,8 @@ void SpaView::moveCucumberShower(const engine::Vec2&) {
     }
 }
 
+bool SpaView::mayEndHoldOf(int tool) const { return selectedTool == 0 || selectedTool == tool; }
+
 void SpaView::slideOff(engine::Sprite* piece) {
     piece->runAction(
         engine::MoveTo::create(kSlideOffSeconds, engine::Vec2(piece->getPositionX(), kSlideOffY * POSY())));
@@ -194,13 +196,18 @@ void SpaView::CucumberDelay() {
     backToPanel(kSlice1);
     backToPanel(kSlice2);
     glideBack(kCucumberShower);
-    parkEffects(false);
+    // Ends the cucumber shower's hold, never one a later pick began.
+    if (mayEndHoldOf(kCucumberShower)) parkEffects(false);
 }
 
 void SpaView::Delay() {
-    // A tool picked since belongs to its own touch, and a slice back on an eye stays there.
-    if (selectedTool != 0 || toolSprite[kSlice2]->getTag() == kOnEye) return;
-    toolEnd(kSlice2, true);
+    // Armed while the cucumber shower was held: it ends that hold if it still goes on; with nothing held it puts
+    // slice 19 back unless it lies on an eye again; a tool picked since belongs to its own touch.
+    if (selectedTool == kCucumberShower) {
+        toolEnd(kCucumberShower, true);
+    } else if (selectedTool == 0 && toolSprite[kSlice2]->getTag() != kOnEye) {
+        toolEnd(kSlice2, true);
+    }
 }
 
 void SpaView::moveEyePatch(const engine::Vec2&) {
@@ -258,11 +265,12 @@ void SpaView::BlackageDelay() {
     playOnce(kReturnSound);
     backToPanel(kPatch1);
     backToPanel(kPatch2);
-    parkEffects(false);
+    // The patches' hold ended when they settled: a tool held now was picked since.
+    if (mayEndHoldOf(0)) parkEffects(false);
 }
 
 void SpaView::blackageDelay() {
-    // As Delay: never a tool held by a later touch, never a patch back on an eye.
+    // As Delay: never a tool picked since, never a patch back on an eye.
     if (selectedTool != 0 || toolSprite[kPatch2]->getTag() == kOnEye) return;
     toolEnd(kPatch2, true);
 }

@@ -74,7 +74,8 @@ public:
     void viewDone();
     // Timer target: leaves for navigateTarget (1 the map, 2 make-up).
     void navigate();
-    // Timer target 1.0 s after the cucumbers are washed off: returns slice 19 to the panel.
+    // Timer target 1.0 s after the cucumbers are washed off: ends the cucumber shower's hold, or with nothing held
+    // returns slice 19 to the panel.
     void Delay();
     // The opening voice, 1.0 s in.
     void Start_Vocal();
@@ -305,6 +306,8 @@ public:
     void glideBack(int tool);
     // Parks the probes, the brush and the emitters, stops the tool sound and ends the hold.
     void parkEffects(bool withGlow);
+    // A put-back timer armed while tool was held may end the hold only while that tool or nothing is held.
+    bool mayEndHoldOf(int tool) const;
     // A small celebration burst at a point after delay seconds.
     void smallBurst(const engine::Vec2& at, float delay);
     // True when a slice or a patch of the pair lies on an eye (tag 20).

@@ -260,6 +260,33 @@ TEST(SpaViewTreatments, TheCucumbersDelayedPutBackLeavesALaterPickInTheFinger) {
     EXPECT_FLOAT_EQ(f.picture(18)->getPositionX(), 239.0f) << "it follows the finger";
 }
 
+TEST(SpaViewTreatments, TheSlicesPutBackLeavesAToolPickedSinceTheShowerWasLifted) {
+    SpaFixture f;
+    f.ready();
+    SpaView& s = f.spa();
+    slicesOnEyes(f);
+    f.pick(20);
+    f.move({555, 300});
+    const uint64_t armed = f.h.frame();
+    f.up();
+    f.h.frames(32);
+    // The steamer, picked while the slices' removal is on its way, is held through their put-back.
+    f.pick(9);
+    ASSERT_EQ(s.selectedTool, 9);
+    const uint32_t steam = s.toolSoundId;
+    f.h.stepToFrame(armed + 48 + 31);
+    ASSERT_FALSE(engine::EventDispatcher::instance().isEnabled()) << "the slices are back, input off";
+    EXPECT_EQ(s.selectedTool, 9);
+    EXPECT_EQ(s.toolSoundId, steam);
+    for (const auto& c : engine::AudioEngine::getInstance().calls()) {
+        EXPECT_FALSE(c.kind == engine::AudioEngine::Call::Kind::STOP && c.id == steam) << "its loop goes on";
+    }
+    f.h.frames(125);
+    ASSERT_TRUE(engine::EventDispatcher::instance().isEnabled());
+    f.move({400, 400});
+    EXPECT_EQ(f.picture(9)->getPosition(), s.touchPoint) << "still in the finger";
+}
+
 TEST(SpaViewTreatments, PatchesOnBothEyesTakeTheDarkCirclesAwayOnce) {
     SpaFixture f;
     f.ready();
