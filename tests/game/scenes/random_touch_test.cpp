@@ -20,6 +20,7 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "game/allclasses/Canvas.h"
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/SwitchScene.h"
 #include "harness/GameHarness.h"
@@ -28,8 +29,8 @@ namespace {
 
 using scenestest::ScreenCase;
 
-constexpr float kCanvasW = 768.0f;
-constexpr float kCanvasH = 1024.0f;
+constexpr float kCanvasW = kDesignWidth;
+constexpr float kCanvasH = kDesignHeight;
 // Frames of input per case: enough to reach every screen's tools and exits a good many times.
 constexpr uint64_t kRunFrames = 6000;
 // Longest the dispatcher may stay off outside a transition: the screens' locks last a few seconds at most (the
@@ -57,6 +58,35 @@ void aimable(engine::Node* n, std::vector<engine::Node*>& out) {
     if (n->getParent() && s.width > 0 && s.height > 0) out.push_back(n);
     for (engine::Node* child : n->getChildren()) aimable(child, out);
 }
+
+// The salon's strands keep finite, non-negative scales and finite rotations (turns add up, so any angle is a
+// direction).
+testing::AssertionResult strandsSound(const engine::Node* layer) {
+    // By class name: the salon's type is only looked at, never cast to at run time.
+    const auto* salon = static_cast<const HairSalon*>(layer);
+    auto side = [&](const auto& strands, int32_t count, const char* name) -> testing::AssertionResult {
+        for (int32_t i = 0; i < count; ++i) {
+            const engine::Sprite* s = strands[static_cast<std::size_t>(i)];
+            const float sx = s->getScaleX(), sy = s->getScaleY(), r = s->getRotation();
+            if (!(std::isfinite(sx) && sx >= 0 && std::isfinite(sy) && sy >= 0 && std::isfinite(r)))
+                return testing::AssertionFailure()
+                    << name << " strand " << i << " has scale (" << sx << ", " << sy << ") rotation " << r;
+        }
+        return testing::AssertionSuccess();
+    };
+    if (auto r = side(salon->FrontHair, salon->frontHairCount, "front"); !r) return r;
+    return side(salon->BackHair, salon->backHairCount, "back");
+}
+
+// What a screen of its own keeps true on every frame of the random run, beyond what every screen keeps; a screen
+// joins by one row.
+struct ScreenInvariant {
+    const char* screenClass;
+    testing::AssertionResult (*holds)(const engine::Node* layer);
+};
+const ScreenInvariant kScreenInvariants[] = {
+    {"HairSalon", &strandsSound},
+};
 
 // A looping effect and the screen (its index in screensShown) that was running when it started.
 struct Loop {
@@ -152,29 +182,12 @@ protected:
                     return testing::AssertionFailure()
                         << n << " nodes, from " << first << " when the screen first counted" << at();
             }
-            // By class name: the salon's type is only looked at, never cast to at run time.
-            if (harness::Harness::className(layer) == "HairSalon") {
-                if (auto r = strandsSound(static_cast<const HairSalon*>(layer)); !r) return r;
+            for (const ScreenInvariant& row : kScreenInvariants) {
+                if (harness::Harness::className(layer) != row.screenClass) continue;
+                if (auto r = row.holds(layer); !r) return r << at();
             }
         }
         return testing::AssertionSuccess();
-    }
-
-    testing::AssertionResult strandsSound(const HairSalon* salon) const {
-        auto side = [&](const auto& strands, int32_t count, const char* name) -> testing::AssertionResult {
-            for (int32_t i = 0; i < count; ++i) {
-                const engine::Sprite* s = strands[static_cast<std::size_t>(i)];
-                if (!s) continue;
-                const float sx = s->getScaleX(), sy = s->getScaleY(), r = s->getRotation();
-                // Rotations are not wrapped (turns add up), so any finite angle is a direction.
-                if (!(std::isfinite(sx) && sx >= 0 && std::isfinite(sy) && sy >= 0 && std::isfinite(r)))
-                    return testing::AssertionFailure()
-                        << name << " strand " << i << " has scale (" << sx << ", " << sy << ") rotation " << r << at();
-            }
-            return testing::AssertionSuccess();
-        };
-        if (auto r = side(salon->FrontHair, salon->frontHairCount, "front"); !r) return r;
-        return side(salon->BackHair, salon->backHairCount, "back");
     }
 
     engine::Vec2 anywhere() {
