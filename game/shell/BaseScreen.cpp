@@ -12,6 +12,21 @@
 #include "game/shell/LanguageSelection.h"
 #include "game/state/AppFlags.h"
 
+namespace {
+
+// A screen whose init succeeded holds every member it built, so these guards should never trip: each says so once,
+// then stays quiet.
+bool missing(const void* member, bool& told, const char* what) {
+    if (member) return false;
+    if (!told) {
+        engine::log("%s", what);
+        told = true;
+    }
+    return true;
+}
+
+}  // namespace
+
 void logScreenFailed(const char* className) { engine::log("%s could not be built; no scene made", className); }
 
 bool BaseScreen::init() { return engine::Layer::init(); }
@@ -83,7 +98,9 @@ bool BaseScreen::hitsAt(const engine::Node* node, const engine::Vec2& point) {
 bool BaseScreen::isBusy() const { return busySprite && busySprite->getNumberOfRunningActions() != 0; }
 
 void BaseScreen::holdBusy(float seconds) {
-    if (busySprite) busySprite->runAction(engine::DelayTime::create(seconds));
+    static bool told = false;
+    if (missing(busySprite, told, "holdBusy: the screen has no busy sprite; input is not held")) return;
+    busySprite->runAction(engine::DelayTime::create(seconds));
 }
 
 bool BaseScreen::hasPopup() const { return getChildByTag(popupTag) != nullptr; }
@@ -94,7 +111,9 @@ bool BaseScreen::popupPickPending() const {
 }
 
 void BaseScreen::addPopup(engine::Node* popup, int z) {
-    if (popup) addChild(popup, z, popupTag);
+    static bool told = false;
+    if (missing(popup, told, "addPopup: no popup to add")) return;
+    addChild(popup, z, popupTag);
 }
 
 bool BaseScreen::closePopup() {
@@ -109,13 +128,16 @@ bool BaseScreen::closePopup() {
 bool BaseScreen::isDebounced(const engine::Node* node) { return node && node->getTag() == kDebounceTag; }
 
 void BaseScreen::debounce(engine::Node* node, float seconds) {
-    if (!node) return;
+    static bool told = false;
+    if (missing(node, told, "debounce: no node to debounce")) return;
     node->setTag(kDebounceTag);
     node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), TagChange::create(kReadyTag)));
 }
 
 void BaseScreen::park(engine::Node* node) {
-    if (node) node->setPosition(kParkedCoordinate, kParkedCoordinate);
+    static bool told = false;
+    if (missing(node, told, "park: no node to park")) return;
+    node->setPosition(kParkedCoordinate, kParkedCoordinate);
 }
 
 bool BaseScreen::isParked(const engine::Node* node) {

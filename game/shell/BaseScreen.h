@@ -102,7 +102,8 @@ public:
     // ---- the busy lock ----
     // True while busySprite runs at least one action.
     bool isBusy() const;
-    // Blocks input for seconds: a plain delay on busySprite (several may overlap; the last one ends the lock).
+    // Blocks input for seconds: a plain delay on busySprite (several may overlap; the last one ends the lock). A
+    // screen without a busy sprite is told once in the log.
     void holdBusy(float seconds);
 
     // ---- popups ----
@@ -119,11 +120,11 @@ public:
     // ---- tap debounce ----
     // True while the node carries the debounce tag.
     static bool isDebounced(const engine::Node* node);
-    // Gives the node the debounce tag and puts 1 back after seconds.
+    // Gives the node the debounce tag and puts 1 back after seconds (a null node is told once in the log).
     static void debounce(engine::Node* node, float seconds);
 
     // ---- parking ----
-    // Moves the node far outside the canvas.
+    // Moves the node far outside the canvas (a null node is told once in the log).
     static void park(engine::Node* node);
     // True when either coordinate is at or beyond the parking threshold.
     static bool isParked(const engine::Node* node);
