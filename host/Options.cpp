@@ -5,7 +5,7 @@
 void usage(std::FILE* to) {
     std::fprintf(to,
                  "usage: makeover [--headless] [--tape FILE] [--frames N] [--shots DIR] [--trace FILE] [--seed N]\n"
-                 "                [--device-language CODE] [--writable DIR]\n"
+                 "                [--device-language CODE] [--writable DIR] [--camera take|empty|wait]\n"
                  "  --headless              no window even when a display is there\n"
                  "  --tape FILE             input events, one a line: FRAME EVENT ARGS (frame 0 = first frame)\n"
                  "  --frames N              frames to run (headless default: to the tape's end, or 300)\n"
@@ -14,7 +14,9 @@ void usage(std::FILE* to) {
                  "  --seed N                seed of the random source (default 1)\n"
                  "  --device-language CODE  the language the device reports (default en)\n"
                  "  --writable DIR          the app's writable folder (default: a fresh folder headless,\n"
-                 "                          ~/.local/share/makeover in a window)\n");
+                 "                          ~/.local/share/makeover in a window)\n"
+                 "  --camera take|empty|wait  what the camera does when opened: takes a picture at once (default),\n"
+                 "                          comes back without one, or waits for the tape's camera events\n");
 }
 
 namespace {
@@ -24,6 +26,18 @@ bool parseLong(const char* s, long& out) {
     const long v = std::strtol(s, &end, 10);
     if (end == s || *end != '\0' || v < 0) return false;
     out = v;
+    return true;
+}
+
+bool cameraMode(const std::string& word, DesktopCamera& out) {
+    if (word == "take")
+        out = DesktopCamera::Take;
+    else if (word == "empty")
+        out = DesktopCamera::Empty;
+    else if (word == "wait")
+        out = DesktopCamera::Wait;
+    else
+        return false;
     return true;
 }
 
@@ -55,6 +69,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             ok = number(o.frames);
         else if (a == "--seed")
             ok = number(o.seed);
+        else if (a == "--camera")
+            ok = cameraMode(i + 1 < argc ? argv[++i] : "", o.camera);
         else if (a == "--help" || a == "-h") {
             usage(stdout);
             std::exit(0);

@@ -2,12 +2,16 @@
 #include <cstdio>
 #include <string>
 
+#include "game/app/AppLaunch.h"
+
 // The host's command line.
 struct Options {
     bool headless = false;
     std::string tape, shots, trace, writable, deviceLanguage;
     long frames = -1;
     long seed = -1;
+    // --camera take|empty|wait.
+    DesktopCamera camera = DesktopCamera::Take;
 };
 
 // Prints the options to `to`.

@@ -91,6 +91,10 @@ Tape Tape::parse(const std::string& text, const std::string& nameForLog) {
                 const auto at = line.find(ev.name, line.find("callback") + 8) + ev.name.size();
                 ev.text = trim(line.substr(at));
             }
+        } else if (kind == "camera") {
+            ev.kind = TapeEvent::Kind::CAMERA;
+            ok = args.size() == 1 && (args[0] == "take" || args[0] == "empty");
+            if (ok) ev.name = args[0];
         } else if (kind == "shot") {
             ev.kind = TapeEvent::Kind::SHOT;
             ok = args.size() == 1 && args[0].find('/') == std::string::npos;

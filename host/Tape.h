@@ -4,12 +4,12 @@
 
 // One recorded input event: "FRAME EVENT ARGS", frame 0 being the first frame after launching finished.
 struct TapeEvent {
-    enum class Kind { DOWN, MOVE, UP, CANCEL, TAP, BACK, BACKGROUND, FOREGROUND, CALLBACK, SHOT };
+    enum class Kind { DOWN, MOVE, UP, CANCEL, TAP, BACK, BACKGROUND, FOREGROUND, CALLBACK, SHOT, CAMERA };
     int frame = 0;
     Kind kind = Kind::DOWN;
     // Design units, origin bottom left (down, move, up, cancel, tap).
     float x = 0.0f, y = 0.0f;
-    // The callback's or the shot's name.
+    // The callback's or the shot's name; the camera's answer ("take" or "empty").
     std::string name;
     // The callback's text argument (may be empty).
     std::string text;

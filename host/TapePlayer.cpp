@@ -71,6 +71,10 @@ void TapePlayer::deliverOne(const TapeEvent& e, std::vector<std::string>& shots)
         if (!fireJavaCallback(e.name, e.text))
             engine::log("tape line %d: AndroidJNI has no callback %s", e.line, e.name.c_str());
         break;
+    case TapeEvent::Kind::CAMERA:
+        if (!(e.name == "take" ? desktopCameraTake() : desktopCameraEmpty()))
+            engine::log("tape line %d: camera %s, but no camera is waiting", e.line, e.name.c_str());
+        break;
     case TapeEvent::Kind::SHOT:
         shots.push_back(e.name);
         break;

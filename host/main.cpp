@@ -40,6 +40,7 @@ bool launchApp(const Options& opt, const Folders& folders) {
     launch.writableDir = folders.writable;
     launch.deviceLanguage = opt.deviceLanguage.empty() ? "en" : opt.deviceLanguage;
     launch.seed = opt.seed < 0 ? 1u : uint32_t(opt.seed);
+    launch.camera = opt.camera;
     if (!prepareAppLaunch(launch)) {
         std::fprintf(stderr, "makeover: the Java side could not be started\n");
         return false;

@@ -27,6 +27,8 @@ bool prepareAppLaunch(const AppLaunchOptions& options) {
     }
     AndroidJNI::registerNatives();
     engine::JavaRuntime::setDeviceLanguage(options.deviceLanguage);
+    engine::JniHelper::callStaticVoidMethod("DesktopCamera", "setMode", "(IZ)V", static_cast<int>(options.camera),
+                                            false);
     engine::Director::getInstance()->setFrameStartHook([] { engine::JavaCallbacks::drain(); });
 
     // The phone's engine calls the hook when it loads the library, then asks for the surface's attributes.
@@ -47,6 +49,10 @@ void appEnterBackground() {
 void appEnterForeground() {
     if (GameApp* app = GameApp::shared()) app->applicationWillEnterForeground();
 }
+
+bool desktopCameraTake() { return engine::JniHelper::callStaticBooleanMethod("DesktopCamera", "deliver", "()Z"); }
+
+bool desktopCameraEmpty() { return engine::JniHelper::callStaticBooleanMethod("DesktopCamera", "returnEmpty", "()Z"); }
 
 bool fireJavaCallback(const std::string& name, const std::string& text) {
     return engine::JniHelper::callStaticBooleanMethod("Callbacks", "fire", "(Ljava/lang/String;Ljava/lang/String;)Z",
