@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "game/allclasses/CaptureToFile.h"
 #include "game/photo/Camera_fnal_main.h"
 #include "game/shell/SwitchScene.h"
@@ -53,6 +54,12 @@ std::vector<engine::Vec2> acrossTheBand(const Camera_fnal_main* b) {
     return path;
 }
 
+// Lifts the finger, so that the next run's touches are taken.
+void fingerUp() {
+    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(650, 700));
+    engine::Director::getInstance()->mainLoop();
+}
+
 void dragFrame(const std::vector<engine::Vec2>& path, std::size_t& i) {
     const engine::Vec2& p = path[i++ % path.size()];
     engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
@@ -75,6 +82,7 @@ void BM_Camera_fnal_mainPollAndDragFrameUpdate(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) dragFrame(path, i);
     state.counters["polling"] = b->isScheduled("Check") ? 1 : 0;
+    fingerUp();
 }
 BENCHMARK(BM_Camera_fnal_mainPollAndDragFrameUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -88,6 +96,7 @@ void BM_Camera_fnal_mainPollAndDragFrameUpdateAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(game().drawList().size());
     }
     state.counters["polling"] = b->isScheduled("Check") ? 1 : 0;
+    fingerUp();
 }
 BENCHMARK(BM_Camera_fnal_mainPollAndDragFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
