@@ -3,6 +3,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -41,6 +42,7 @@ TEST(ServiceRecords, OffKeepsNothingAndObserversStillHearEverything) {
         MessageBox("message", "title");
         ParticleSystem::createWithDictionary({{"maxParticles", Value(5)}}, "dots");
     }
+    AutoreleasePool::instance().drain();
     keepServiceRecords(true);
     EXPECT_EQ(heard, 12);
     EXPECT_TRUE(audio.calls().empty());
