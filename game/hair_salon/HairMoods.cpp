@@ -9,14 +9,15 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
 #include "game/hair_salon/HairSalon.h"
+#include "game/hair_salon/HairSalonTables.h"
 #include "game/hair_salon/HairToolTables.h"
 
 using namespace hairtools;
 
 namespace {
 
-constexpr const char* kOpenEyes = "HV_Character_openEye.png";
-constexpr const char* kClosedEyes = "HV_Character_closeEye.png";
+using hairsalon::kClosedEyesPicture;
+using hairsalon::kOpenEyesPicture;
 
 // Swaps a face part's picture, keeping its rect.
 void showPicture(engine::Sprite* part, const char* file) {
@@ -43,56 +44,57 @@ void HairSalon::Random_Animation() {
     }
 }
 
-void HairSalon::Happy_Animation() { showMood("HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", "G2.mp3"); }
+void HairSalon::Happy_Animation() { showMood(hairsalon::kHappyMood); }
 
-void HairSalon::Angry_Animation() { showMood("HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", "G1.mp3"); }
+void HairSalon::Angry_Animation() { showMood(hairsalon::kAngryMood); }
 
-void HairSalon::Sad_Animation() { showMood("HV_Eyebrow_Sad.png", "HV_Lips_Angry.png", nullptr); }
+void HairSalon::Sad_Animation() { showMood(hairsalon::kSadMood); }
 
-void HairSalon::showMood(const char* eyebrows, const char* lips, const char* sound) {
-    showPicture(characterEyeBrow, eyebrows);
-    showPicture(characterLips, lips);
-    if (sound) {
+void HairSalon::showMood(const hairsalon::Mood& mood) {
+    showPicture(characterEyeBrow, mood.eyebrows);
+    showPicture(characterLips, mood.lips);
+    if (mood.sound) {
         // Voiced one time in three, and never within 3 s of the last mood sound.
         const uint32_t k = engine::random32() % 3 + 1;
         if (k == 2 && !moodSoundLocked) {
             moodSoundLocked = true;
-            scheduleOnce([this](float) { funhappySoundON(); }, 3.0f, kMoodSoundTimer);
-            moodSoundId = engine::AudioEngine::getInstance().playEffect(sound);
+            scheduleOnce([this](float) { funhappySoundON(); }, hairsalon::kMoodSoundLock, kMoodSoundTimer);
+            moodSoundId = engine::AudioEngine::getInstance().playEffect(mood.sound);
         }
     }
     // A newer mood cancels the older one's return to normal.
     stopAllActions();
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+    runAction(engine::Sequence::create(engine::DelayTime::create(hairsalon::kMoodSeconds),
                                        engine::CallFunc::create([this] { Normal_Animation(); })));
 }
 
 void HairSalon::Normal_Animation() {
-    showPicture(characterEyeBrow, "HV_Eyebrow_Normal.png");
-    showPicture(characterLips, "HV_Lips_Normal.png");
+    showPicture(characterEyeBrow, hairsalon::kNormalMood.eyebrows);
+    showPicture(characterLips, hairsalon::kNormalMood.lips);
 }
 
 void HairSalon::funhappySoundON() { moodSoundLocked = false; }
 
 void HairSalon::EyeAnimation() {
-    characterEyeLash->runAction(engine::Sequence::create(engine::DelayTime::create(0.15f), engine::Hide::create(),
-                                                         engine::DelayTime::create(0.15f), engine::Show::create()));
+    characterEyeLash->runAction(
+        engine::Sequence::create(engine::DelayTime::create(hairsalon::kBlinkStep), engine::Hide::create(),
+                                 engine::DelayTime::create(hairsalon::kBlinkStep), engine::Show::create()));
     engine::Animation* blink = engine::Animation::create();
-    for (const char* f : {kOpenEyes, kClosedEyes, kOpenEyes}) blink->addSpriteFrameWithFile(f);
-    blink->setDelayPerUnit(0.15f);
+    for (const char* f : {kOpenEyesPicture, kClosedEyesPicture, kOpenEyesPicture}) blink->addSpriteFrameWithFile(f);
+    blink->setDelayPerUnit(hairsalon::kBlinkStep);
     characterEyeAnimation->runAction(engine::Animate::create(blink));
 }
 
 void HairSalon::closeEyes() {
     characterEyeLash->setVisible(false);
-    showPicture(characterEyeAnimation, kClosedEyes);
+    showPicture(characterEyeAnimation, kClosedEyesPicture);
 }
 
 void HairSalon::openEyes() {
     // Asking for the running timer again keeps its phase.
     schedule([this](float) { Random_Animation(); }, 3.0f, kMoodTimer);
     characterEyeLash->setVisible(true);
-    showPicture(characterEyeAnimation, kOpenEyes);
+    showPicture(characterEyeAnimation, kOpenEyesPicture);
 }
 
 void HairSalon::RandomAppriciation() {

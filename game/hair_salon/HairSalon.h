@@ -21,6 +21,11 @@ namespace hairtools {
 struct ToolRow;
 }  // namespace hairtools
 
+namespace hairsalon {
+struct Mood;
+struct BlowingPart;
+}  // namespace hairsalon
+
 // The hair salon: the girl's head of individually handled strands, twelve tools and twelve colour bottles on six
 // panel pages, her moods, praise and the hint hand. The members are the scene's whole state, in the order the
 // salon's design lists them; the tools, the tests and the bench read them directly.
@@ -384,7 +389,7 @@ public:
     // Starts the tool's looped working sound when armed.
     void workingSoundStep(const hairtools::ToolRow& row);
     // A mood face for 1 s: eyebrows, lips, and sometimes its sound (null: never voiced).
-    void showMood(const char* eyebrows, const char* lips, const char* sound);
+    void showMood(const hairsalon::Mood& mood);
     // The picture test: world point inside the strand's picture in its own space, liftY added there.
     static bool pictureTest(const engine::Sprite* strand, const engine::Vec2& world, float liftY = 0.0f);
     // Visible and wider than 0.05 x S.

@@ -153,6 +153,44 @@ inline constexpr float kBackKeyFade = 1.0f;
 inline constexpr const char* kExitSound = "Other button.mp3";
 inline constexpr const char* kOpeningVoice = "I NEED TO VISIT THE SALON FOR MY LONG HAIR .mp3";
 
+// ---- moods and the blowing face ----
+// A face of the girl: her eyebrows' and lips' pictures, and the sound it sometimes makes (null: none).
+struct Mood {
+    const char* eyebrows;
+    const char* lips;
+    const char* sound;
+};
+inline constexpr Mood kHappyMood{"HV_Eyebrow_Happy.png", "HV_Lips_Happy.png", "G2.mp3"};
+inline constexpr Mood kAngryMood{"HV_Eyebrow_Angry.png", "HV_Lips_Angry.png", "G1.mp3"};
+inline constexpr Mood kSadMood{"HV_Eyebrow_Sad.png", "HV_Lips_Angry.png", nullptr};
+inline constexpr Mood kNormalMood{"HV_Eyebrow_Normal.png", "HV_Lips_Normal.png", nullptr};
+// A mood face lasts this long; its sound waits this long before another may play.
+inline constexpr float kMoodSeconds = 1.0f;
+inline constexpr float kMoodSoundLock = 3.0f;
+inline constexpr const char* kOpenEyesPicture = "HV_Character_openEye.png";
+inline constexpr const char* kClosedEyesPicture = "HV_Character_closeEye.png";
+// A blink: lashes hidden and eyes shut for this long, each step.
+inline constexpr float kBlinkStep = 0.15f;
+
+// One face part while the dryer blows: the pictures it turns through as the blowing starts (the eyebrows loop them)
+// and as it ends, back to its normal picture, each shown this long.
+struct BlowingPart {
+    std::array<const char*, 2> start;
+    std::array<const char*, 3> end;
+    float step;
+};
+inline constexpr BlowingPart kBlowingLashes{{"salon_eyeani_3.png", "salon_eyeani_4.png"},
+                                            {"salon_eyeani_4.png", "salon_eyeani_3.png", "HV_Character_eyelash.png"},
+                                            0.1f};
+inline constexpr BlowingPart kBlowingLips{
+    {"Lips_Blow_1.png", "Lips_Blow_2.png"}, {"Lips_Blow_2.png", "Lips_Blow_1.png", "HV_Lips_Normal.png"}, 0.1f};
+inline constexpr BlowingPart kBlowingBrows{
+    {"Blow_1.png", "Blow_2.png"}, {"Blow_2.png", "Blow_1.png", "HV_Eyebrow_Normal.png"}, 0.05f};
+// The dryer's own sound, from the finger's touch down; each strand flutters at a frame delay of base + spread x u.
+inline constexpr const char* kDryerSound = "hair dryer.mp3";
+inline constexpr float kFlutterBase = 0.05f;
+inline constexpr float kFlutterSpread = 0.15f;
+
 // ---- the default hairstyle ----
 struct DefaultStrand {
     // Degrees, clockwise; 180 hangs straight down.

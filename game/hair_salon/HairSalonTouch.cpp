@@ -3,6 +3,7 @@
 // a bottle, or releases the held tool.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -51,6 +52,11 @@ std::vector<const char*> flutterFrames(int32_t style) {
     const char* still = hairsalon::stylePicture(style);
     if (!still) style = HairSalon::kStraight;
     return {hairsalon::stylePicture(style), hairsalon::styleFlutterPicture(style)};
+}
+
+// The first pictures of a face part as the dryer starts blowing.
+engine::Animate* blowingStart(const hairsalon::BlowingPart& row) {
+    return animateFiles({row.start.begin(), row.start.end()}, row.step);
 }
 
 bool runsNothing(const engine::Node* node) { return node->getNumberOfRunningActions() == 0; }
@@ -244,36 +250,36 @@ void HairSalon::releaseTool() {
 
 void HairSalon::startBlowing() {
     if (loopSoundArmed) {
-        dryerSoundId = audio().playEffect("hair dryer.mp3", true);
+        dryerSoundId = audio().playEffect(hairsalon::kDryerSound, true);
         loopSoundArmed = false;
     }
     const float wide = 0.05f * canvasMeanScale();
     forEachStrand([&](const Strand& s) {
         if (s.sprite->getScaleX() <= wide) return;
-        s.sprite->runAction(
-            engine::RepeatForever::create(animateFiles(flutterFrames(s.style), 0.05f + 0.15f * randomFraction())));
+        s.sprite->runAction(engine::RepeatForever::create(animateFiles(
+            flutterFrames(s.style), hairsalon::kFlutterBase + hairsalon::kFlutterSpread * randomFraction())));
     });
     blowingFace = true;
     characterEyeLash->stopAllActions();
     characterEyeLash->setVisible(true);
-    characterEyeLash->runAction(animateFiles({"salon_eyeani_3.png", "salon_eyeani_4.png"}, 0.1f));
+    characterEyeLash->runAction(blowingStart(hairsalon::kBlowingLashes));
     characterLips->stopAllActions();
-    characterLips->runAction(animateFiles({"Lips_Blow_1.png", "Lips_Blow_2.png"}, 0.1f));
+    characterLips->runAction(blowingStart(hairsalon::kBlowingLips));
     characterEyeBrow->stopAllActions();
-    characterEyeBrow->runAction(engine::RepeatForever::create(animateFiles({"Blow_1.png", "Blow_2.png"}, 0.05f)));
+    characterEyeBrow->runAction(engine::RepeatForever::create(blowingStart(hairsalon::kBlowingBrows)));
 }
 
 void HairSalon::stopBlowing() {
     audio().stopEffect(dryerSoundId);
     audio().stopEffect(loopSoundId);
     blowingFace = false;
-    characterEyeLash->stopAllActions();
-    characterEyeLash->runAction(
-        animateFiles({"salon_eyeani_4.png", "salon_eyeani_3.png", "HV_Character_eyelash.png"}, 0.1f));
-    characterEyeBrow->stopAllActions();
-    characterEyeBrow->runAction(animateFiles({"Blow_2.png", "Blow_1.png", "HV_Eyebrow_Normal.png"}, 0.05f));
-    characterLips->stopAllActions();
-    characterLips->runAction(animateFiles({"Lips_Blow_2.png", "Lips_Blow_1.png", "HV_Lips_Normal.png"}, 0.1f));
+    // Each part ends on its normal picture.
+    for (auto [part, row] :
+         {std::pair{characterEyeLash, &hairsalon::kBlowingLashes},
+          std::pair{characterEyeBrow, &hairsalon::kBlowingBrows}, std::pair{characterLips, &hairsalon::kBlowingLips}}) {
+        part->stopAllActions();
+        part->runAction(animateFiles({row->end.begin(), row->end.end()}, row->step));
+    }
 }
 
 void HairSalon::placeShowerHead(const engine::Vec2& point) { showerHead->setPosition(point); }
