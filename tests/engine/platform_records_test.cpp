@@ -9,6 +9,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/ServiceRecords.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
@@ -34,14 +35,17 @@ TEST(ServiceRecords, OffKeepsNothingAndObserversStillHearEverything) {
     files.setWriteObserver([&](const std::string&) { ++heard; });
     MessageBoxRecord::setObserver([&](const std::string&, const std::string&) { ++heard; });
 
+    // The systems schedule themselves, so they live on a node whose clean-up ends them, as a scene's would.
+    RefPtr<Node> holder = Node::create();
     keepServiceRecords(false);
     for (int i = 0; i < 3; ++i) {
         audio.playEffect("Other button.mp3");
         store.setIntegerForKey("Photo_Take", i);
         files.writeFileAtomically((folder.path() / "a.png").string(), "x");
         MessageBox("message", "title");
-        ParticleSystem::createWithDictionary({{"maxParticles", Value(5)}}, "dots");
+        holder->addChild(ParticleSystem::createWithDictionary({{"maxParticles", Value(5)}}, "dots"));
     }
+    holder->removeAllChildrenWithCleanup(true);
     AutoreleasePool::instance().drain();
     keepServiceRecords(true);
     EXPECT_EQ(heard, 12);
