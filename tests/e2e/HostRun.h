@@ -52,6 +52,15 @@ inline std::string slurp(const fs::path& path) {
 // The frame a trace line carries.
 inline int frameOf(const std::string& line) { return std::atoi(line.c_str()); }
 
+// Lines of the trace at or after a frame that contain a text.
+inline std::vector<std::string> linesWith(const HostRun& run, const std::string& text, int from = 0) {
+    std::vector<std::string> out;
+    for (const auto& line : run.trace) {
+        if (frameOf(line) >= from && line.find(text) != std::string::npos) out.push_back(line);
+    }
+    return out;
+}
+
 // Each expected line (a prefix of a trace line) appears, in this order; other lines may come between.
 inline void expectInOrder(const std::vector<std::string>& trace, const std::vector<std::string>& expected) {
     std::size_t at = 0;

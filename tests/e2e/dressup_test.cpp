@@ -9,18 +9,10 @@ namespace {
 
 using e2e::frameOf;
 using e2e::HostRun;
+using e2e::linesWith;
 using e2e::play;
 
 using DressupNewTapes = e2e::HostTest;
-
-// Lines of the trace at or after a frame that contain a text.
-std::vector<std::string> linesWith(const HostRun& run, const std::string& text, int from = 0) {
-    std::vector<std::string> out;
-    for (const auto& line : run.trace) {
-        if (frameOf(line) >= from && line.find(text) != std::string::npos) out.push_back(line);
-    }
-    return out;
-}
 
 // Into the wardrobe from the map: built at the switch, its voice 1.0 s in, input back at the fade's end; the back
 // key before 3.0 s does nothing, after it every effect stops and a 1.0 s fade leads to the map; home does the same
