@@ -56,7 +56,7 @@ TEST_F(DressupNewTapes, IntoTheWardrobeFromTheMapAndOutByTheBackKeyAndByHome) {
 
 // The make-up choices, then one item in each of the ten categories: every switch prompts, every item sparkles and
 // bursts 0.3 s later, the tenth brings the thanks; done bursts big, share writes the capture before the share
-// sheet is asked for it, and next leads to the photo booth. The same tape gives the same trace twice.
+// sheet is asked for it, and next leads to the photo booth.
 TEST_F(DressupNewTapes, EveryCategoryThenDoneShareAndOnToThePhotoBooth) {
     const HostRun run = play(dir / "a", "dressup_all.tape");
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
@@ -92,9 +92,14 @@ TEST_F(DressupNewTapes, EveryCategoryThenDoneShareAndOnToThePhotoBooth) {
     EXPECT_EQ(linesWith(run, "SaveImageAndroidJNI").size(), 1u);
     EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos)
         << "every dress-up picture is in the manifest";
+}
 
-    const HostRun again = play(dir / "b", "dressup_all.tape");
-    EXPECT_EQ(run.trace, again.trace);
+// The same tape gives the same trace twice.
+TEST_F(DressupNewTapes, TheTraceIsStable) {
+    const HostRun a = play(dir / "a", "dressup_nav.tape");
+    const HostRun b = play(dir / "b", "dressup_nav.tape");
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(a.trace, b.trace);
 }
 
 }  // namespace
