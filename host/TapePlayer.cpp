@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/EventDispatcher.h"
+#include "game/allclasses/Canvas.h"
 #include "game/app/AppLaunch.h"
 
 namespace {
 
-// The engine's key code of the phone's back key.
-constexpr int kBackKey = 6;
+constexpr int kBackKey = engine::kKeyBack;
 // The tape's finger (the window's mouse is finger 0).
 constexpr int kTapeFinger = 1;
-constexpr float kDesignHeight = 1024.0f;
 
 // Design units (origin bottom left) to view units (y down).
 engine::Vec2 designToView(float x, float y) { return engine::Vec2(x, kDesignHeight - y); }

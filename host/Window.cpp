@@ -4,14 +4,14 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/EventDispatcher.h"
+#include "game/allclasses/Canvas.h"
 #include "game/app/AppLaunch.h"
 
 namespace {
 
-// The engine's key code of the phone's back key.
-constexpr int kBackKey = 6;
-constexpr float kDesignWidth = 768.0f, kDesignHeight = 1024.0f;
+constexpr int kBackKey = engine::kKeyBack;
 constexpr double kStep = 1.0 / 60.0;
 constexpr double kMostOwed = 4.0 * kStep;
 
@@ -37,10 +37,10 @@ bool Window::open() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Portrait, scaled to fit a typical desktop screen.
     SDL_DisplayMode mode{};
-    int h = 1024;
+    int h = static_cast<int>(kDesignHeight);
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && mode.h - 100 < h) h = mode.h - 100;
     if (h < 256) h = 256;
-    const int w = h * 768 / 1024;
+    const int w = static_cast<int>(static_cast<float>(h) * kDesignWidth / kDesignHeight);
     window_ = SDL_CreateWindow("Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The key code the phone's back key arrives with.
+inline constexpr int kKeyBack = 6;
+
 class Node;
 
 // One finger. Locations are kept in view coordinates (y down) and given in design units, y up.

@@ -92,8 +92,8 @@ void Camera_fnal_main::Menu_NExtbtn() {
 }
 
 void Camera_fnal_main::applyTallLayout() {
-    setScaleY(kTallLayerScaleY);
-    backgroundSprite->setScaleY(kTallBackgroundScaleY);
+    setScaleY(kTallSqueeze);
+    backgroundSprite->setScaleY(kTallStretch);
 }
 
 void Camera_fnal_main::moreappHide() { demoClass::OXAPromotion_HideMoreButton(); }

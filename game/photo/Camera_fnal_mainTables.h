@@ -34,10 +34,6 @@ inline constexpr int kPopupBackdropZ = -1;
 inline constexpr int kPopupPictureZ = -1;
 inline constexpr int kPopupCloseZ = 2;
 
-// ---- the tall layout ----
-inline constexpr float kTallLayerScaleY = 0.8f;
-inline constexpr float kTallBackgroundScaleY = 1.25f;
-
 // ---- background ----
 inline constexpr const char* kBackgroundPattern = "Background_%d.png";
 inline constexpr int32_t kFirstBackground = 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/runtime/Event.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "game/allclasses/MakeNode.h"
@@ -34,7 +35,7 @@ public:
     // A coordinate at or beyond this counts as parked.
     static constexpr float kParkedThreshold = 10000.0f;
     // The back key's code.
-    static constexpr int kBackKey = 6;
+    static constexpr int kBackKey = engine::kKeyBack;
     // The tall-screen squeeze: the vertical scale of a squeezed layer, and the stretch that lets a full-canvas
     // background inside it still fill the canvas.
     static constexpr float kTallSqueeze = 0.8f;

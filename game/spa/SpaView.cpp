@@ -137,8 +137,8 @@ void SpaView::applyTallLayout() {
         return;
     }
     yOffset = kTallYOffset;
-    setScaleY(kTallLayerScale);
-    background->setScaleY(kTallBackgroundScale);
+    setScaleY(kTallSqueeze);
+    background->setScaleY(kTallStretch);
     nextButton->setPosition(kNextPosition.x, kNextPosition.y + yOffset);
     homeButton->setPosition(kHomePosition.x, kHomePosition.y + yOffset);
 }

@@ -224,10 +224,8 @@ inline constexpr const char* kHomePicture = "Setting_2_11.png";
 inline constexpr const char* kNextPicture = "Setting_next.png";
 inline const engine::Vec2 kHomePosition{68.0f, 975.0f};
 inline const engine::Vec2 kNextPosition{704.0f, 975.0f};
-// The tall layout: the layer's squeeze, the background's stretch and the offset of the top and bottom rows.
+// The tall layout's offset of the top and bottom rows (the squeeze and stretch are the base screen's).
 inline constexpr float kTallYOffset = 120.0f;
-inline constexpr float kTallLayerScale = 0.8f;
-inline constexpr float kTallBackgroundScale = 1.25f;
 
 // The celebration layer's and the emitters' definitions.
 struct EmitterRow {

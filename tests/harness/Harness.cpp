@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Event.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/ParticleSystem.h"
@@ -26,7 +27,7 @@ std::vector<Harness::SetUpHook>& setUpHooks() {
     return hooks;
 }
 
-constexpr int kBackKey = 6;
+constexpr int kBackKey = engine::kKeyBack;
 constexpr int kTouchId = 0;
 
 // Resets every engine singleton the tests touch, so each test starts from nothing.
