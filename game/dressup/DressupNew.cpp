@@ -92,8 +92,8 @@ void DressupNew::applyTallLayout() {
     yOffset = 0.0f;
     if (isIphone5) {
         yOffset = kTallOffset;
-        setScaleY(kTallLayerScaleY);
-        busySprite->setScaleY(kTallBackgroundScaleY);
+        setScaleY(kTallSqueeze);
+        busySprite->setScaleY(kTallStretch);
     }
 }
 

@@ -34,8 +34,6 @@ inline constexpr int kPinchZ = 10;
 inline constexpr const char* kBackgroundPicture = "Dressup_BG.png";
 inline const engine::Vec2 kBackgroundPosition{384.0f, 512.0f};
 inline constexpr float kTallOffset = 120.0f;
-inline constexpr float kTallLayerScaleY = 0.8f;
-inline constexpr float kTallBackgroundScaleY = 1.25f;
 
 // ---- hint hand (built hidden, never shown) and the unused pinch marks ----
 inline constexpr const char* kHandHintPicture = "Common_Indication_Hand.png";
