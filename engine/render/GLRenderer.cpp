@@ -138,8 +138,9 @@ void GLRenderer::beginFrame() {
 void GLRenderer::endFrame() {
     flush();
     // Without a window nothing swaps, and the driver keeps every draw's vertex data queued until something ends the
-    // frame; a flush hands the frame over as a swap would, so memory stays flat.
-    if (ownsFramebuffer_) glFlush();
+    // frame. A flush alone leaves it to the driver when the queued data goes (some drivers hold it on); waiting for
+    // the frame to finish, as a swap's frame pacing does, releases it on every driver, so memory stays flat.
+    if (ownsFramebuffer_) glFinish();
 }
 
 void GLRenderer::flushAll() {
