@@ -26,6 +26,7 @@ std::size_t indexOf(Activity activity) { return static_cast<std::size_t>(activit
 
 ActivitySceneFactory factoryFor(Activity activity) {
     const std::size_t i = indexOf(activity);
+    if (testScenes[i] == &closedActivityForTest) return nullptr;
     return testScenes[i] ? testScenes[i] : kRoutes[i].createScene;
 }
 
@@ -47,6 +48,8 @@ engine::Scene* createActivityScene(Activity activity) {
     if (!requireActivity(activity)) return nullptr;
     return factoryFor(activity)();
 }
+
+engine::Scene* closedActivityForTest() { return nullptr; }
 
 void setActivitySceneForTest(Activity activity, ActivitySceneFactory factory) {
     testScenes[indexOf(activity)] = factory;

@@ -35,5 +35,8 @@ bool requireActivity(Activity activity);
 // The activity's scene (a test stand-in first); logs and gives null when it is not open.
 engine::Scene* createActivityScene(Activity activity);
 
-// Replaces the activity's factory for tests; null puts the real one back.
+// Replaces the activity's factory for tests; null puts the real one back, closedActivityForTest closes it.
 void setActivitySceneForTest(Activity activity, ActivitySceneFactory factory);
+
+// The stand-in that makes an activity count as not built (it builds nothing).
+engine::Scene* closedActivityForTest();

@@ -123,7 +123,7 @@ TEST(HairSalonExits, TheOpeningVoicePlaysOnceOneSecondIn) {
 
 // While the spa is not built the next button stays inert: pressing it would leave input off with nowhere to go.
 TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs) {
-    if (isActivityOpen(Activity::Spa)) GTEST_SKIP() << "the spa is built";
+    setActivitySceneForTest(Activity::Spa, &closedActivityForTest);
     SalonFixture f;
     f.settle();
     f.h.tap(onCanvas(f.salon->nextButton));
@@ -132,6 +132,7 @@ TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs) {
     EXPECT_TRUE(engine::EventDispatcher::instance().isEnabled());
     f.h.tap(onCanvas(f.salon->homeButton));
     EXPECT_EQ(f.salon->homeButton->getOpacity(), 254) << "home still works";
+    setActivitySceneForTest(Activity::Spa, nullptr);
 }
 
 }  // namespace

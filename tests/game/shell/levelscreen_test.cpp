@@ -146,10 +146,8 @@ TEST(Level_Screen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
     EXPECT_EQ(effectPlays("Other button.mp3").size(), clicks);
     EXPECT_EQ(f.map->getHomeButton()->getNumberOfRunningActions(), 1u) << "only its pulse";
     f.settle();
-    const auto& routes = activityRoutes();
-    const auto closed =
-        std::find_if(routes.begin(), routes.end(), [](const ActivityRoute& r) { return !r.createScene; });
-    if (closed == routes.end()) GTEST_SKIP() << "every activity is open";
+    const ActivityRoute* closed = &routeOf(Activity::Photo);
+    setActivitySceneForTest(closed->activity, &closedActivityForTest);
     const std::size_t sounds = effectPlays().size();
     engine::ParticleRecord::clear();
     f.tap(f.map->getBuilding(static_cast<int>(closed->activity) - 1));
@@ -159,6 +157,7 @@ TEST(Level_Screen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
     EXPECT_TRUE(engine::ParticleRecord::forFile("ToolCompleteParticle.plist").empty());
     f.h.advance(3.0);
     EXPECT_EQ(f.h.screen(), "Level_Screen");
+    setActivitySceneForTest(closed->activity, nullptr);
 }
 
 TEST(Level_Screen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparklesAtTheBuilding) {

@@ -29,8 +29,8 @@ TEST(ActivityRoutes, EveryActivityHasItsRowInMapOrder) {
 TEST(ActivityRoutes, AClosedActivityLogsAndGivesNoSceneUntilAStandInOpensIt) {
     harness::GameHarness h;
     for (const ActivityRoute& route : activityRoutes()) {
-        if (route.createScene) continue;
         SCOPED_TRACE(route.logName);
+        setActivitySceneForTest(route.activity, &closedActivityForTest);
         const std::string line = std::string(route.logName) + ": not open yet";
         EXPECT_FALSE(requireActivity(route.activity));
         EXPECT_EQ(createActivityScene(route.activity), nullptr);
@@ -39,7 +39,7 @@ TEST(ActivityRoutes, AClosedActivityLogsAndGivesNoSceneUntilAStandInOpensIt) {
         EXPECT_TRUE(requireActivity(route.activity));
         EXPECT_NE(createActivityScene(route.activity), nullptr);
         setActivitySceneForTest(route.activity, nullptr);
-        EXPECT_FALSE(isActivityOpen(route.activity));
+        EXPECT_EQ(isActivityOpen(route.activity), route.createScene != nullptr);
         EXPECT_EQ(h.logCount(line), 2);
     }
 }
