@@ -112,6 +112,15 @@ inline const engine::Vec2 kBottleShadowScale{0.4f, 0.5f};
 inline constexpr float kShampooBandLow = 370.0f;
 inline constexpr float kShampooBandHigh = 900.0f;
 
+// Where the working pictures stand against the finger, in design units. On a tall screen the shampoo hand and the
+// towel sit kTallHandLift above it; foam forms only left of kShampooReachX. The shower's spray dot (drawn
+// kShowerDotScale times its size) and its emitter hang off the finger by their offsets.
+inline constexpr float kTallHandLift = 40.0f;
+inline constexpr float kShampooReachX = 600.0f;
+inline const engine::Vec2 kShowerDotOffset{-120.0f, 11.0f};
+inline constexpr float kShowerDotScale = 4.0f;
+inline const engine::Vec2 kShowerEmitterOffset{-80.0f, 90.0f};
+
 // Parking spots of the working pictures (off the canvas).
 inline const engine::Vec2 kParkShampooHand{645564.0f, 564564.0f};
 inline const engine::Vec2 kParkTowel{64445564.0f, 5645464.0f};

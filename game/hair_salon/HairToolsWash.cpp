@@ -9,6 +9,7 @@
 #include "game/allclasses/Canvas.h"
 #include "game/allclasses/RandomFraction.h"
 #include "game/hair_salon/HairSalon.h"
+#include "game/hair_salon/HairToolTables.h"
 #include "game/state/AppFlags.h"
 
 namespace {
@@ -22,11 +23,11 @@ constexpr float kWet = 180.0f;
 }  // namespace
 
 void HairSalon::Shampoo_Method(const engine::Vec2& point) {
-    const float lift = isIphone5 ? 40.0f : 0.0f;
+    const float lift = isIphone5 ? hairtools::kTallHandLift : 0.0f;
     const engine::Vec2 world = convertToWorldSpace(point);
     const engine::Vec2 at(point.x, point.y + lift * POSY());
     shampooHand->setPosition(at);
-    if (!(point.x < 600.0f * POSX())) return;
+    if (!(point.x < hairtools::kShampooReachX * POSX())) return;
     for (int32_t i = 0; i < frontHairCount; ++i) {
         // Hidden strands and stubs get foam too: only the picture counts.
         if (!pictureTest(FrontHair[static_cast<std::size_t>(i)], world, lift)) continue;
@@ -50,7 +51,7 @@ void HairSalon::makeBubble(const engine::Vec2& at) {
 }
 
 void HairSalon::Towel_Method(const engine::Vec2& point) {
-    towelOnFace->setPosition(point.x, point.y + (isIphone5 ? 40.0f * POSY() : 0.0f));
+    towelOnFace->setPosition(point.x, point.y + (isIphone5 ? hairtools::kTallHandLift * POSY() : 0.0f));
     CombMethod(point);  // the towel turns the strands it meets as the comb does
     wipeFoam(towelOnFace->getBoundingBox(), true);
 }
@@ -69,10 +70,12 @@ void HairSalon::wipeFoam(const engine::Rect& box, bool withDrops) {
 
 void HairSalon::Shower_Method(const engine::Vec2& point) {
     const float s = canvasMeanScale();
-    touchDot->setPosition(point.x - 120.0f * POSX(), point.y + 11.0f * POSY());
-    touchDot->setScale(4.0f * s);
+    touchDot->setPosition(point.x + hairtools::kShowerDotOffset.x * POSX(),
+                          point.y + hairtools::kShowerDotOffset.y * POSY());
+    touchDot->setScale(hairtools::kShowerDotScale * s);
     const engine::Rect spray = touchDot->getBoundingBox();
-    showerEmitter->setPosition(point.x - 80.0f * POSX(), point.y + 90.0f * POSY());
+    showerEmitter->setPosition(point.x + hairtools::kShowerEmitterOffset.x * POSX(),
+                               point.y + hairtools::kShowerEmitterOffset.y * POSY());
     // The spray washes foam only; drops stay until the towel wipes them.
     wipeFoam(spray, false);
     forEachStrand([&](const Strand& strand) {
