@@ -6,16 +6,6 @@
 
 #include "engine/platform/FileUtils.h"
 
-namespace {
-
-std::string absoluteFolder(const std::string& dir) {
-    std::error_code ec;
-    const auto abs = std::filesystem::absolute(dir, ec);
-    return ec ? dir : abs.lexically_normal().string();
-}
-
-}  // namespace
-
 bool prepareFolders(const Options& opt, bool windowed, Folders& out) {
     out.writable = opt.writable;
     if (out.writable.empty()) {
@@ -35,7 +25,7 @@ bool prepareFolders(const Options& opt, bool windowed, Folders& out) {
         return false;
     }
     // Picture writes take relative names as names in the writable folder, so the shots folder is made absolute.
-    out.shots = absoluteFolder(opt.shots.empty() ? "." : opt.shots);
+    out.shots = engine::FileUtils::absolutePath(opt.shots.empty() ? "." : opt.shots);
     if (!engine::FileUtils::makeDirectories(out.shots)) {
         std::fprintf(stderr, "makeover: cannot make the shots folder %s\n", out.shots.c_str());
         return false;

@@ -38,13 +38,6 @@ std::string defaultWritableFolder() {
     return "/tmp/makeover-" + std::to_string(::getuid()) + "/";
 }
 
-// A path made absolute against the current folder, "." and ".." taken out.
-std::string absolute(const std::string& path) {
-    std::error_code ec;
-    const auto abs = std::filesystem::absolute(path, ec);
-    return ec ? path : abs.lexically_normal().string();
-}
-
 // "<name>.tmp-<pid>-<n>", the temporaries writeFileAtomically makes; pid is the writer's.
 bool isTemporaryName(const char* name, long& pid) {
     const char* tmp = std::strstr(name, ".tmp-");
@@ -102,6 +95,12 @@ bool FileUtils::isFileExist(const std::string& path) const {
     return !fullPathForFilename(path).empty();
 }
 
+std::string FileUtils::absolutePath(const std::string& path) {
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
 const std::string& FileUtils::getWritablePath() const {
     if (!writableMade_) {
         writableMade_ = makeDirectories(writable_);
@@ -132,7 +131,7 @@ void FileUtils::removeLeftoverTemporaries(const std::string& dir) {
 void FileUtils::setWritablePath(const std::string& dir) {
     // Absolute once, here: writes put the folder in front of relative names, and a relative folder would then be
     // named twice.
-    writable_ = withSlash(dir.empty() ? defaultWritableFolder() : absolute(dir));
+    writable_ = withSlash(dir.empty() ? defaultWritableFolder() : absolutePath(dir));
     writableMade_ = false;
 }
 

@@ -26,6 +26,8 @@ public:
     // taken inside the writable folder, and missing folders are made.
     bool writeFileAtomically(const std::string& path, const std::string& data) const;
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+    // The path made absolute against the current folder, "." and ".." taken out; as given when that fails.
+    static std::string absolutePath(const std::string& path);
 
     // Full paths of the files written through writeFileAtomically, in order, for tests.
     const std::vector<std::string>& writtenFiles() const { return written_; }
