@@ -78,6 +78,20 @@ bool stamp(const std::string& path, std::pair<long long, long long>& out) {
 
 bool endsWithPng(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".png") == 0; }
 
+// The PNGs in a folder, by name, with their (size, modification time).
+std::map<std::string, std::pair<long long, long long>> pngStamps(const std::string& dir) {
+    std::map<std::string, std::pair<long long, long long>> out;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return out;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        std::pair<long long, long long> st;
+        if (endsWithPng(name) && stamp(dir + name, st)) out[name] = st;
+    }
+    ::closedir(d);
+    return out;
+}
+
 }  // namespace
 
 Trace::~Trace() { close(); }
@@ -94,17 +108,7 @@ bool Trace::open(const std::string& path) {
         [this](const std::string& title, const std::string& message) { boxes_.emplace_back(title, message); });
     engine::FileUtils::getInstance().setWriteObserver([this](const std::string& path) { written_.push_back(path); });
     // Whatever sits in the writable folder already is not news.
-    {
-        const std::string dir = engine::FileUtils::getInstance().getWritablePath();
-        if (DIR* d = ::opendir(dir.c_str())) {
-            while (dirent* e = ::readdir(d)) {
-                const std::string name = e->d_name;
-                std::pair<long long, long long> st;
-                if (endsWithPng(name) && stamp(dir + name, st)) files_[name] = st;
-            }
-            ::closedir(d);
-        }
-    }
+    files_ = pngStamps(engine::FileUtils::getInstance().getWritablePath());
 
     engine::Director::getInstance()->setSceneObserver([this](engine::Scene* scene) {
         sync();
@@ -239,19 +243,10 @@ void Trace::syncFiles(bool scanFolder) {
     if (!scanFolder) return;
     // PNGs the Java side wrote (the camera picture) do not pass through FileUtils.
     const std::string dir = engine::FileUtils::getInstance().getWritablePath();
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    std::map<std::string, bool> changed;
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (!endsWithPng(name)) continue;
-        std::pair<long long, long long> st;
-        if (!stamp(dir + name, st)) continue;
-        auto it = files_.find(name);
-        if (it == files_.end() || it->second != st) changed[name] = true;
+    for (const auto& [name, st] : pngStamps(dir)) {
+        const auto it = files_.find(name);
+        if (it == files_.end() || it->second != st) noteFile(dir + name);
     }
-    ::closedir(d);
-    for (const auto& [name, _] : changed) noteFile(dir + name);
 }
 
 std::string Trace::sceneClass(const engine::Scene* scene) {
