@@ -27,6 +27,14 @@ struct HostRun {
     std::vector<std::string> trace;
 };
 
+// A trace file's lines; none when it cannot be read.
+inline std::vector<std::string> readTrace(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream f(path);
+    for (std::string line; std::getline(f, line);) lines.push_back(line);
+    return lines;
+}
+
 // Plays tests/e2e/<tape> with trace, shots ("<dir>/shots"), a fresh writable folder and stderr all under dir.
 inline HostRun play(const fs::path& dir, const std::string& tape, const std::string& extraOptions = "") {
     fs::create_directories(dir);
@@ -36,8 +44,7 @@ inline HostRun play(const fs::path& dir, const std::string& tape, const std::str
         (dir / "writable").string() + "' --seed 7 " + extraOptions + " 2>'" + (dir / "stderr.txt").string() + "'";
     HostRun run;
     run.status = std::system(cmd.c_str());
-    std::ifstream f(dir / "trace.txt");
-    for (std::string line; std::getline(f, line);) run.trace.push_back(line);
+    run.trace = readTrace(dir / "trace.txt");
     return run;
 }
 

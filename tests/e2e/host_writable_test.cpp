@@ -22,10 +22,7 @@ TEST_F(HostWritable, ARelativeFolderKeepsThePickForTheNextRun) {
         const std::string cmd = "cd '" + dir.string() + "' && '" + e2e::hostBinary().string() + "' --headless --tape " +
             tape + " --frames 400 --writable wdir --trace " + trace + " 2>stderr.txt";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << "see " << (dir / "stderr.txt");
-        std::vector<std::string> lines;
-        std::ifstream f(dir / trace);
-        for (std::string line; std::getline(f, line);) lines.push_back(line);
-        return lines;
+        return e2e::readTrace(dir / trace);
     };
     const auto first = run("pick.tape", "first.txt");
     e2e::expectInOrder(first, {"0 java HostActivity.call_multilang \"13\"", "331 store int \"MyMultiLanguageID\" 19"});
