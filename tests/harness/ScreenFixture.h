@@ -24,8 +24,6 @@ struct ScreenFixture {
     struct Options {
         // Seconds of the round fade the screen comes in by; 0 switches it in directly.
         float fade = 0.0f;
-        // The screen's class as the harness names it; empty: T's own name through the first built scene.
-        std::string screenClass;
         // How the game boots (the device language; launch false leaves launching to beforeLaunch's end).
         GameHarness::Options boot{};
         // Runs on the fresh game state before launching finished, when boot.launch is false (to prepare the store).

@@ -27,7 +27,7 @@ TEST(DressupNewHue, DraggingToEitherEndStoresTheAllowedEndsAndTintsTheLayer) {
 
 TEST(DressupNewHue, APickBeforeTheEntryLockEndsHoldsInputUntilItsEnd) {
     // Entered by the map's 1.5 s fade, input comes back at its end; the entry release stays pending until 5.5 s.
-    Fixture f(withLook([] {}), {.fade = 1.5f, .screenClass = ""});
+    Fixture f(withLook([] {}), {.fade = 1.5f});
     f.arrive();
     f.h.frames(5);
     f.tap(f.screen->thumbnails[9][0]);

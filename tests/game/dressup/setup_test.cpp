@@ -93,7 +93,7 @@ TEST(DressupNewSetUp, InputWaitsFiveAndAHalfSecondsTheVoiceOneAndTheBackKeyThree
 
 TEST(DressupNewSetUp, TheBackKeyLeavesForTheMapFromThreeSecondsUnlessBusy) {
     {
-        Fixture f(withLook([] {}), {.fade = 1.0f, .screenClass = ""});
+        Fixture f(withLook([] {}), {.fade = 1.0f});
         f.at(2.9);
         f.h.back();
         EXPECT_EQ(f.h.screen(), "DressupNew") << "no listener yet";

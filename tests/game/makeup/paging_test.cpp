@@ -80,7 +80,7 @@ TEST(MakeUpPanels, WalkTheirPagesToBothEnds) {
 // A page-down tap whose lock is cut short by the build's pending release (entering by the map's 1.5 s fade) is
 // followed by a page-up tap while the first page's slides still run: the panel waits, so one page shows.
 TEST(MakeUpPanels, TwoQuickPageTapsNeverShowTwoPages) {
-    Fixture f(withLook([] {}), {1.5f, ""});
+    Fixture f(withLook([] {}), {1.5f});
     f.arrive();
     MakeUp& m = *f.screen;
     f.at(2.9);
@@ -205,7 +205,7 @@ using namespace makeuptest;
 // A bar page tap whose lock the build's pending release cuts short, then a category switch while the open
 // category's picture still shrinks away: that picture ends at its page's scale, not half shrunk.
 TEST(MakeUpBar, AnOpenPictureCutShortBySwitchingStandsAtItsPageScale) {
-    Fixture f(withLook([] {}), {1.5f, ""});
+    Fixture f(withLook([] {}), {1.5f});
     f.arrive();
     MakeUp& m = *f.screen;
     f.at(2.95);

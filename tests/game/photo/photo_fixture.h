@@ -20,9 +20,9 @@ using harness::pictureOf;
 
 // The photo booth entered as the map and dress-up bring it in: through a 1.5 s round fade.
 struct PhotoFixture : harness::ScreenFixture<Camera_fnal_main> {
-    PhotoFixture() : ScreenFixture(Options{1.5f, ""}) {}
+    PhotoFixture() : ScreenFixture(Options{1.5f}) {}
     template <class Prepare>
-    explicit PhotoFixture(Prepare prepare) : ScreenFixture(prepare, Options{1.5f, ""}) {}
+    explicit PhotoFixture(Prepare prepare) : ScreenFixture(prepare, Options{1.5f}) {}
 
     Camera_fnal_main& booth() const { return *screen; }
     // Past the fade, the 3 s entry lock and the back key's installation.

@@ -10,7 +10,7 @@ struct MapFixture : harness::ScreenFixture<Level_Screen> {
     Level_Screen*& map = screen;
 
     // untilArrived false stops at the fade's start, the map's first frame.
-    explicit MapFixture(bool untilArrived = true) : Base(Base::Options{1.5f, ""}) {
+    explicit MapFixture(bool untilArrived = true) : Base(Base::Options{1.5f}) {
         if (untilArrived) arrive();
     }
     using Base::settle;

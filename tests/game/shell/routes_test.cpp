@@ -48,7 +48,7 @@ TEST(ActivityRoutes, AClosedActivityLogsAndGivesNoSceneUntilAStandInOpensIt) {
 TEST(ActivityRoutes, TheScreenFixtureCountsFromTheScreensStartWithAndWithoutAFade) {
     for (float fade : {0.0f, 1.5f}) {
         SCOPED_TRACE(fade);
-        harness::ScreenFixture<HairSalon> f({fade, ""});
+        harness::ScreenFixture<HairSalon> f({.fade = fade});
         ASSERT_NE(f.screen, nullptr);
         f.untilFrame(60);
         EXPECT_TRUE(harness::effectPlays(hairsalon::kOpeningVoice).empty());

@@ -92,7 +92,7 @@ TEST(SpaViewSetUp, EveryDropWaitsItsOwnTimeBeforeItsFirstDrip) {
 }
 
 TEST(SpaViewSetUp, InputOpensAtTheEndOfTheEntryFadeAndTheOpeningVoiceComesOneSecondIn) {
-    SpaFixture f({.fade = 1.5f, .screenClass = ""});
+    SpaFixture f({.fade = 1.5f});
     EXPECT_FALSE(engine::EventDispatcher::instance().isEnabled());
     f.untilFrame(60);
     EXPECT_EQ(plays("IT'S TIME FOR THE SPA TREATMENT.mp3"), 0u);
