@@ -99,7 +99,7 @@ TEST(Lookup, MistypedOrMissingPickFallsBackToTheDeviceWithOneLine) {
         engine::LogRecord::clear();
         LanguageID = 5;
         EXPECT_STREQ(OxaMultiLanguageString("Photo"), "Foto");
-        EXPECT_STREQ(OxaMultiLanguageString("Spa"), OxaMultiLanguageString("Spa"));
+        EXPECT_STREQ(OxaMultiLanguageString("Spa"), "Centro benessere");
         EXPECT_EQ(LanguageID, 25);
         // Told once while the fault lasts, however many lookups meet it.
         EXPECT_EQ(engine::LogRecord::count("MyMultiLanguageID"), n == 1 ? 1 : 0);
