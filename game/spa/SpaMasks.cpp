@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/RenderTexture.h"
@@ -81,7 +80,7 @@ void SpaView::Draw_Render() {
         return;
     }
     if (background->getNumberOfRunningActions() == 0) {
-        toolSoundId = engine::AudioEngine::getInstance().playEffect(kMaskSpreadSound, false, 1.0f, 0.0f, 1.0f);
+        toolSoundId = playOnce(kMaskSpreadSound);
         background->stopAllActions();
         background->runAction(engine::DelayTime::create(kSpreadSoundRest));
     }

@@ -58,8 +58,8 @@ void SpaView::resetAllInNextPrev() {
         mask[k]->setOpacity(0);
         mask[k]->setVisible(false);
     }
-    for (const int towel : kTowels) {
-        toolIcon[static_cast<std::size_t>(towel)]->setOpacity(kLocked);
+    for (const WashSet& set : washSets()) {
+        toolIcon[static_cast<std::size_t>(set.towelTool)]->setOpacity(kLocked);
     }
     dotCounter = 0;
     for (engine::Sprite* point : checkPoint) {

@@ -475,7 +475,6 @@ const std::array<PageRow, 8> kPages = {{
 
 const std::array<WashSet, kWashSetCount> kWashSets = {{
     {1,
-     1,
      2,
      4,
      3,
@@ -488,7 +487,6 @@ const std::array<WashSet, kWashSetCount> kWashSets = {{
      {396.98f, 499.02f},
      "FEELING FRESH .mp3"},
     {2,
-     2,
      6,
      8,
      7,
@@ -500,8 +498,7 @@ const std::array<WashSet, kWashSetCount> kWashSets = {{
      false,
      {395.98f, 499.02f},
      "FEELING FRESH .mp3"},
-    {4,
-     3,
+    {3,
      14,
      16,
      15,
@@ -634,8 +631,6 @@ const std::array<Made, kMadeCount>& madeOrder() { return kMade; }
 
 const std::array<int, kChainLength>& iconChain() { return kChain; }
 
-bool isShower(int tool) { return tool == 4 || tool == 8 || tool == 16 || tool == kCucumberShower; }
-
 const PageRow& pageRow(int page) {
     return kPages[page >= kFirstPage && page <= kLastPage ? static_cast<std::size_t>(page) : 0];
 }
@@ -647,6 +642,11 @@ const WashSet* washSetOf(int tool) {
         if (tool == set.maskTool || tool == set.showerTool || tool == set.towelTool) return &set;
     }
     return nullptr;
+}
+
+bool isShower(int tool) {
+    const WashSet* set = washSetOf(tool);
+    return (set && set->showerTool == tool) || tool == kCucumberShower;
 }
 
 const StrokeRow* strokeOf(int tool) {

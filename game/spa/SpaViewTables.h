@@ -62,8 +62,6 @@ const std::array<Made, kMadeCount>& madeOrder();
 // The icon chain: the tools tried at a touch's start, in this order; the first usable hit is picked.
 inline constexpr std::size_t kChainLength = 19;
 const std::array<int, kChainLength>& iconChain();
-// The four showers also wait for their return glide to end.
-bool isShower(int tool);
 
 // ---- pages ----
 // A page button opacity a page sets; kKeep leaves it as it is.
@@ -83,7 +81,6 @@ inline constexpr int kSkippedPage = 6;
 
 // ---- wash sets: one mask, its shower, towel and flags ----
 struct WashSet {
-    int page;
     int maskIndex;
     int maskTool;
     int showerTool;
@@ -106,6 +103,8 @@ inline constexpr std::size_t kWashSetCount = 3;
 const std::array<WashSet, kWashSetCount>& washSets();
 // The set whose mask, shower or towel is this tool; null for any other tool.
 const WashSet* washSetOf(int tool);
+// The four showers (the wash sets' and the cucumber shower) also wait for their return glide to end.
+bool isShower(int tool);
 
 // ---- the mask stroke, per mask tool ----
 struct StrokeRow {
@@ -249,7 +248,6 @@ inline constexpr std::size_t kFacePartCount = 10;
 const FacePartRow& facePart(int part);
 inline constexpr int kLeftEyePart = 2;
 inline constexpr int kRightEyePart = 3;
-inline constexpr int kFacePart = 4;
 inline constexpr int kOpenEyesPart = 6;
 inline constexpr int kClosedLidsPart = 8;
 // Parts drawn into the bare-face photograph after the background, in order (0 stands for the body mask).
@@ -467,8 +465,6 @@ inline constexpr int kTweezers = 11;
 inline constexpr int kHiddenTool = 12;
 // While this shower is held the home and next buttons come back only at the touch end.
 inline constexpr int kShowerOfPage4 = 16;
-// The towels locked again at a page change.
-inline constexpr std::array<int, 3> kTowels = {3, 7, 15};
 // The dark circles count as gone once parked beyond this x.
 inline constexpr float kDarkCirclesGoneX = 1000.0f;
 
