@@ -7,19 +7,14 @@
 
 namespace {
 
-using e2e::frameOf;
 using e2e::HostRun;
 using e2e::play;
 
 using SpaFull = e2e::HostTest;
 
-// Lines of the trace that play a file, with their frames.
-std::vector<int> playsOf(const std::vector<std::string>& trace, const std::string& file) {
-    std::vector<int> frames;
-    for (const auto& line : trace) {
-        if (line.find("sound play \"" + file + "\"") != std::string::npos) frames.push_back(frameOf(line));
-    }
-    return frames;
+// How many times the trace plays a file.
+std::size_t playsOf(const HostRun& run, const std::string& file) {
+    return e2e::linesWith(run, "sound play \"" + file + "\"").size();
 }
 
 // The whole treatment played by a finger: every step's line and small burst in its order, the completion with its
@@ -85,9 +80,9 @@ TEST_F(SpaFull, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
         "2831 scene MakeUp",
     };
     e2e::expectInOrder(run.trace, expected);
-    EXPECT_EQ(playsOf(run.trace, "WOW MY FACE IS GLOWING .mp3").size(), 1u);
-    EXPECT_EQ(playsOf(run.trace, "particle.mp3").size(), 1u);
-    EXPECT_EQ(playsOf(run.trace, "pimple remove.mp3").size(), 11u);
+    EXPECT_EQ(playsOf(run, "WOW MY FACE IS GLOWING .mp3"), 1u);
+    EXPECT_EQ(playsOf(run, "particle.mp3"), 1u);
+    EXPECT_EQ(playsOf(run, "pimple remove.mp3"), 11u);
     EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
 }
 
