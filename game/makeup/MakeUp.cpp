@@ -49,8 +49,7 @@ bool MakeUp::init() {
 
 void MakeUp::sendReportsAndPromotion() {
     reportScreen("MakeUp");
-    demoClass::OXAPromotion_ShowHomeScreenPopup(false);
-    demoClass::OXAPromotion_HideMoreButton();
+    promotionAtInit();
     demoClass::OXAPromotion_HideMoreButton();
 }
 
@@ -132,7 +131,7 @@ void MakeUp::playOnce(const char* file) {
     engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
-void MakeUp::Tap_Sound() { playOnce(kButtonSound); }
+void MakeUp::Tap_Sound() { TapSound(); }
 
 void MakeUp::Entry_Sound() { playOnce(""); }
 

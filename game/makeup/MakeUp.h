@@ -101,7 +101,7 @@ public:
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     // The eyes follow the finger.
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
-    // Puts on or takes off the item the touch ends on; arms the celebration check.
+    // Puts on or takes off the item the touch ends on; arms the celebration check until it has fired.
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     using BaseScreen::onTouchesBegan;
     using BaseScreen::onTouchesEnded;

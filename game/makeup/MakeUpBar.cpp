@@ -22,6 +22,7 @@ void MakeUp::CreateBottomPannel() {
     downPanel = createSprite(bottomBarLayer, kBarStripPicture, designToWindow(kBarStripPosition) - drop);
     nextBtn = createSprite(bottomBarLayer, kBarNextPicture, designToWindow(kBarNextPosition) - drop);
     prevBtn = createSprite(bottomBarLayer, kBarPrevPicture, designToWindow(kBarPrevPosition) - drop);
+    paging::setActive(prevBtn, false);
     for (std::size_t i = 0; i < kCategoryCount; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, kBarThumbPattern, static_cast<int>(i));
@@ -30,11 +31,8 @@ void MakeUp::CreateBottomPannel() {
         barThumbs[i] = thumb;
         engine::Sprite* shadow = createSprite(thumb, kBarShadowPicture, engine::Vec2(), kBarShadowZ);
         barThumbShadows[i] = shadow;
-        shadow->setScale(1.0f);
         const engine::Vec2 nudge = kCategories[i].bar.shadowNudge;
         shadow->setPosition(thumb->getContentSize().width / 2 + nudge.x, kBarShadowY + nudge.y);
-        shadow->setRotation(0.0f);
-        paging::setActive(prevBtn, false);
         if (i == 0) {
             thumb->setScale(POSX(), POSY());
             shadow->setVisible(false);

@@ -31,9 +31,7 @@ void MakeUp::tapItem(int32_t category, int32_t n) {
     if (row.slider.parksOnTap) {
         park(slider1);
     }
-    if (categoryUsed[k] == 0) {
-        categoryUsed[k] = 1;
-    }
+    categoryUsed[k] = 1;
     jelly(panelThumbs[k][static_cast<std::size_t>(n - 1)]);
     lockDispatcher(kItemLock);
     if (n == *row.field) {

@@ -236,7 +236,9 @@ void MakeUp::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::
     StopEyeRotation();
     engine::log("Vec2(%0.0f*POSX,%0.0f*POSY)", static_cast<double>(touchLocation.x),
                 static_cast<double>(touchLocation.y));
-    schedule([this](float) { CheckPArticle(); }, "CheckPArticle");
+    if (celebrated == 0) {
+        schedule([this](float) { CheckPArticle(); }, "CheckPArticle");
+    }
     const int32_t c = selectedCategory;
     const std::size_t k = static_cast<std::size_t>(c - 1);
     const engine::Vec2 point = panelLayers[k]->convertToNodeSpace(world);

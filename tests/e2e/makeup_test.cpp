@@ -5,8 +5,6 @@
 
 #include "HostRun.h"
 
-#include "game/shell/ActivityRoutes.h"
-
 namespace {
 
 using e2e::frameOf;
@@ -52,8 +50,7 @@ TEST_F(MakeUpTapes, IntoMakeUpFromTheMapAndOutByTheBackKey) {
 }
 
 // One item in every category: each put-on bursts 0.3 s after its tap; the ninth brings the thanks at once and the
-// big burst in place of its own; the next button then leads on to dress-up once that is open, and does nothing
-// before.
+// big burst in place of its own; the next button then leads on to dress-up.
 TEST_F(MakeUpTapes, OneItemInEveryCategoryCelebratesAndGoesOn) {
     const HostRun run = play(dir / "a", "makeup_all.tape");
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
@@ -81,17 +78,9 @@ TEST_F(MakeUpTapes, OneItemInEveryCategoryCelebratesAndGoesOn) {
                        });
     EXPECT_EQ(linesWith(run, "\"particle 1.mp3\"", 692).size(), 8u) << "the ninth burst is the celebration";
     EXPECT_EQ(linesWith(run, "\"particle.mp3\"").size(), 1u);
-    if (isActivityOpen(Activity::DressUp)) {
-        e2e::expectInOrder(run.trace,
-                           {"2200 sound stop-all", "2200 input-off", "2200 sound play \"Other button.mp3\"",
-                            "2200 scene RoundFadeTransition", "2262 scene DressupNew"});
-    } else {
-        for (const auto& line : run.trace) {
-            if (frameOf(line) >= 2200 && line.find("hideMore") == std::string::npos) {
-                ADD_FAILURE() << "next does nothing while dress-up is not open: " << line;
-            }
-        }
-    }
+    e2e::expectInOrder(run.trace,
+                       {"2200 sound stop-all", "2200 input-off", "2200 sound play \"Other button.mp3\"",
+                        "2200 scene RoundFadeTransition", "2262 scene DressupNew"});
     EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
 }
 

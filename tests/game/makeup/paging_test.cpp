@@ -180,7 +180,13 @@ TEST(MakeUpSwitch, IgnoredTapsChangeNothing) {
 // and leaves input on.
 TEST(MakeUpExits, HomeLeavesForTheMapAndNextOpensDressUp) {
     {
+        setActivitySceneForTest(Activity::DressUp, &closedActivityForTest);
         Settled f;
+        f.tap(f.m().nextButton);
+        EXPECT_EQ(f.h.logCount("DressUP View: not open yet"), 1);
+        EXPECT_TRUE(f.h.inputSwitches().back().second);
+        EXPECT_EQ(f.h.screen(), "MakeUp");
+        setActivitySceneForTest(Activity::DressUp, nullptr);
         f.tap(f.m().homeButton);
         EXPECT_EQ(f.h.screen(), "RoundFadeTransition");
         f.h.advance(1.1);

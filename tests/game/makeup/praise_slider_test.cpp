@@ -116,6 +116,7 @@ TEST(MakeUpCelebration, ComesOnceAllNineCategoriesWereUsed) {
     EXPECT_NEAR(low, 0.9f, 0.01f);
     EXPECT_NEAR(high, 1.0f, 0.01f);
     tapItem(f, 9, 1);
+    EXPECT_FALSE(m.isScheduled("CheckPArticle")) << "a celebrated visit checks no more";
     f.h.advance(1.0);
     EXPECT_EQ(effectPlays(makeup::kThanksVoice).size(), 1u);
     EXPECT_EQ(effectPlays("particle.mp3").size(), 1u);
