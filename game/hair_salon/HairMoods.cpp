@@ -92,7 +92,7 @@ void HairSalon::closeEyes() {
 
 void HairSalon::openEyes() {
     // Asking for the running timer again keeps its phase.
-    schedule([this](float) { Random_Animation(); }, 3.0f, kMoodTimer);
+    schedule([this](float) { Random_Animation(); }, hairsalon::kMoodInterval, kMoodTimer);
     characterEyeLash->setVisible(true);
     showPicture(characterEyeAnimation, kOpenEyesPicture);
 }

@@ -58,7 +58,8 @@ void HairSalon::restTool(const ToolRow& row) {
     tool->stopAllActions();
     tool->setRotation(0.0f);
     const float py = POSY();
-    tool->setPosition(row.place.x * POSX(), (isIphone5 ? row.tallY : row.place.y) * py);
+    const engine::Vec2 place = toolRestingPlace(row.tool, isIphone5);
+    tool->setPosition(place.x * POSX(), place.y * py);
     // The shower hangs from its own point.
     if (!row.ownAnchor) tool->setAnchorPoint(kRestingAnchor);
     engine::Sprite* shadow = toolShadow[static_cast<std::size_t>(row.tool)];
@@ -73,7 +74,7 @@ void HairSalon::restBottle(int bottle) {
     engine::Sprite* glass = bottleBody[b];
     liquid->stopAllActions();
     glass->stopAllActions();
-    liquid->setPosition(bottleRows()[b - 1].x * POSX(), kBottleBaseY * py);
+    liquid->setPosition(bottleRestingX(bottle) * POSX(), kBottleBaseY * py);
     liquid->setPositionY(liquid->getPositionY() + kBottleRaise * py);
     glass->setPosition(liquid->getPosition());
     for (engine::Sprite* part : {liquid, glass}) {

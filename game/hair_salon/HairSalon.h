@@ -23,7 +23,6 @@ struct ToolRow;
 
 namespace hairsalon {
 struct Mood;
-struct BlowingPart;
 }  // namespace hairsalon
 
 // The hair salon: the girl's head of individually handled strands, twelve tools and twelve colour bottles on six
@@ -398,8 +397,8 @@ public:
     static float cutFraction(const engine::Sprite* strand, const engine::Vec2& point);
     // The drag-turn rule of the towel and the comb for strand index of a side.
     void dragTurn(engine::Sprite* strand, bool front, int32_t index, const engine::Vec2& point);
-    // The straightener, curler and soft curler: picture and style code of present strands under the point.
-    void swapStyle(const engine::Vec2& point, const char* picture, int32_t code);
+    // The straightener, curler and soft curler: style code (and its picture) of present strands under the point.
+    void swapStyle(const engine::Vec2& point, int32_t code);
     // A foam bubble at a layer point.
     void makeBubble(const engine::Vec2& at);
     // A water drop on a just wetted strand; front drops pulse and trickle, back drops scale in once.

@@ -217,9 +217,7 @@ void HairSalon::flipToPage(int page) {
     if (row.held == kColorTool) {
         holdBottle(row.firstBottle, kFlipLift);
     } else {
-        const ToolRow& held = *findTool(row.held);
-        this->*held.mode = true;
-        giveHeldLook(tools[static_cast<std::size_t>(held.tool)], kFlipLift, !held.ownAnchor);
+        holdTool(*findTool(row.held), kFlipLift);
     }
     if (page == 1) pagePrevButton->setVisible(false);
     if (page == kPageCount) pageNextButton->setVisible(false);

@@ -5,11 +5,12 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
 #include "game/hair_salon/HairSalon.h"
+#include "game/hair_salon/HairSalonTables.h"
 
-void HairSalon::swapStyle(const engine::Vec2& point, const char* picture, int32_t code) {
+void HairSalon::swapStyle(const engine::Vec2& point, int32_t code) {
     const engine::Vec2 world = convertToWorldSpace(point);
     // Only the texture changes: the strand keeps its rect, scales, rotation and tint.
-    engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(picture);
+    engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(hairsalon::stylePicture(code));
     forEachStrand([&](const Strand& s) {
         if (!isPresent(s.sprite) || !pictureTest(s.sprite, world)) return;
         s.sprite->setTexture(texture);
@@ -17,11 +18,11 @@ void HairSalon::swapStyle(const engine::Vec2& point, const char* picture, int32_
     });
 }
 
-void HairSalon::StraightMethod(const engine::Vec2& point) { swapStyle(point, "HV_Straight_Hair_1.png", kStraight); }
+void HairSalon::StraightMethod(const engine::Vec2& point) { swapStyle(point, kStraight); }
 
-void HairSalon::CurlMethod(const engine::Vec2& point) { swapStyle(point, "HV_Curl_Hair_1.png", kCurl); }
+void HairSalon::CurlMethod(const engine::Vec2& point) { swapStyle(point, kCurl); }
 
-void HairSalon::SoftCurlMethod(const engine::Vec2& point) { swapStyle(point, "HV_Soft_Curl_Hair_1.png", kSoftCurl); }
+void HairSalon::SoftCurlMethod(const engine::Vec2& point) { swapStyle(point, kSoftCurl); }
 
 void HairSalon::ColorMethod(const engine::Vec2& point) {
     const engine::Vec2 world = convertToWorldSpace(point);
