@@ -339,8 +339,6 @@ public:
     // ---- tools, moods and pieces ----
     // A cancelled touch ends like a lifted finger, so the dryer's loop stops and the moods resume.
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
-    // The mode flag of a tool number (hairtools::kColorTool: isColor); null out of range.
-    bool* toolMode(int tool);
     // One strand as the tools see it: its sprite, its side, its index on that side and its style code.
     struct Strand {
         engine::Sprite* sprite;

@@ -199,11 +199,6 @@ void HairSalon::Check_Shadow() {
     }
 }
 
-bool* HairSalon::toolMode(int tool) {
-    const ToolRow* row = findTool(tool);
-    return row ? &(this->*row->mode) : nullptr;
-}
-
 void HairSalon::flipToPage(int page) {
     const PageRow& row = pageRow(page);
     for (const ToolRow& tool : toolRows()) {
