@@ -159,6 +159,4 @@ const FigureLayerRow& figureRowOf(const DressCategory& row) {
     return row.tinted ? *figureRowKeeping(row.tinted) : *figureRowKeeping(row.plain);
 }
 
-int pageCount(const DressCategory& row) { return (row.items + row.perPage - 1) / row.perPage; }
-
 }  // namespace dressup

@@ -162,8 +162,7 @@ struct DressCategory {
 };
 
 inline constexpr int kCategoryCount = 10;
-// Category numbers as the scene uses them.
-inline constexpr int kHair = 1;
+// The category the wardrobe opens on.
 inline constexpr int kSkinTone = 10;
 // Row c - 1 is category c.
 extern const std::array<DressCategory, kCategoryCount> kCategories;
@@ -172,7 +171,5 @@ extern const std::array<DressCategory, kCategoryCount> kCategories;
 const DressCategory& category(int c);
 // Its figure row: the worn picture pattern, the item number and the hue.
 const FigureLayerRow& figureRowOf(const DressCategory& row);
-// Pages of a panel: ceil(items / per page).
-int pageCount(const DressCategory& row);
 
 }  // namespace dressup

@@ -11,10 +11,7 @@
 
 using namespace dressup;
 
-engine::Sprite* DressupNew::layerOf(int c) const {
-    const DressCategory& row = category(c);
-    return row.tinted ? static_cast<engine::Sprite*>(figure.*row.tinted) : figure.*row.plain;
-}
+engine::Sprite* DressupNew::layerOf(int c) const { return figureLayerOf(figure, figureRowOf(category(c))); }
 
 void DressupNew::pickItem(const std::array<engine::Vec2, kPanelCount>& panelPoints) {
     const int c = selectedCategory;

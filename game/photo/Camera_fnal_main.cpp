@@ -19,13 +19,6 @@
 
 using namespace photo;
 
-namespace {
-
-// A design point on this window.
-engine::Vec2 at(const engine::Vec2& design) { return {design.x * POSX(), design.y * POSY()}; }
-
-}  // namespace
-
 engine::Scene* Camera_fnal_main::createScene() { return makeScene<Camera_fnal_main>("Camera_fnal_main"); }
 
 Camera_fnal_main* Camera_fnal_main::create() { return makeScreen<Camera_fnal_main>(); }
@@ -73,7 +66,7 @@ void Camera_fnal_main::addButtons() {
             row.picture, row.picture, [this](engine::Ref* sender) { camera_button_action(sender); });
         item->setScale(POSX(), POSY());
         item->setTag(row.tag);
-        item->setPosition(at(row.position));
+        item->setPosition(designToWindow(row.position));
         buttonMenu->addChild(item);
         this->*row.member = item;
     }
@@ -88,7 +81,7 @@ bool Camera_fnal_main::addFigure() {
 void Camera_fnal_main::Menu_NExtbtn() {
     homeButton = createSprite(this, kHomePicture, engine::Vec2(), kHomeButtonZ);
     homeButton->setScale(kHomeScale * POSX(), kHomeScale * POSY());
-    homeButton->setPosition(at({kHomeX, kHomeBaseY + kHomeTallRise * static_cast<float>(I5_Height)}));
+    homeButton->setPosition(designToWindow({kHomeX, kHomeBaseY + kHomeTallRise * static_cast<float>(I5_Height)}));
 }
 
 void Camera_fnal_main::applyTallLayout() {

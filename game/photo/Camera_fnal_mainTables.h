@@ -143,8 +143,8 @@ inline constexpr float kSlideToX = 4036.0f;
 
 // ---- posing ----
 inline constexpr const char* kMirrorSound = "tap button.mp3";
-// The drag mark, the tag of the figure layer: none when built, armed by a touch on the body, disarmed at its end.
-inline constexpr int kDragUnarmed = -1;
+// The drag mark, the tag of the figure layer: none (the engine's -1) when built, armed by a touch on the body,
+// disarmed at its end.
 inline constexpr int kDragArmed = 0;
 inline constexpr int kDragDisarmed = 10;
 // A move places the figure only inside this band (strictly), at the clamped finger minus kDragOrigin.

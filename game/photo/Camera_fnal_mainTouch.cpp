@@ -25,14 +25,14 @@ bool Camera_fnal_main::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     }
     touchLocation = storeTouchPoint(touch);
 
-    if (isCameraPopupOpen && cameraPopupClose->getBoundingBox().containsPoint(touchInCameraPopup)) {
+    if (isCameraPopupOpen && hitsAt(cameraPopupClose, touchInCameraPopup)) {
         TapSound();
         isCameraPopupOpen = false;
         slideCameraPopupAway();
         lockDispatcher(kPopupCloseLock);
         return true;
     }
-    if (isPhotoPopupOpen && photoPopupClose->getBoundingBox().containsPoint(touchInPhotoPopup)) {
+    if (isPhotoPopupOpen && hitsAt(photoPopupClose, touchInPhotoPopup)) {
         TapSound();
         isPhotoPopupOpen = false;
         hidePhotoPopup();
@@ -51,7 +51,7 @@ bool Camera_fnal_main::onTouchesBegan(engine::Touch* touch, engine::Event*) {
         leaveForMap(kHomeFade);
         return true;
     }
-    if (figure.bodySprite->getBoundingBox().containsPoint(inFigure)) {
+    if (hitsAt(figure.bodySprite, inFigure)) {
         engine::AudioEngine::getInstance().playEffect(kMirrorSound);
         figureLayer->setScaleX(-figureLayer->getScaleX());
         figureLayer->setTag(kDragArmed);
