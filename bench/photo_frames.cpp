@@ -9,8 +9,6 @@
 
 #include "BenchGame.h"
 #include "engine/base/Ref.h"
-#include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -41,8 +39,7 @@ Camera_fnal_main* pollingAndDragging() {
     Camera_fnal_main* b = enterBooth();
     game().tap(harness::onCanvas(b->cameraButton));
     const engine::Vec2 body = harness::onCanvas(b->figure.bodySprite);
-    engine::EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(body.x, body.y));
-    engine::Director::getInstance()->mainLoop();
+    game().touchDown(body.x, body.y);
     return b;
 }
 
@@ -55,15 +52,12 @@ std::vector<engine::Vec2> acrossTheBand(const Camera_fnal_main* b) {
 }
 
 // Lifts the finger, so that the next run's touches are taken.
-void fingerUp() {
-    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(650, 700));
-    engine::Director::getInstance()->mainLoop();
-}
+void fingerUp() { game().touchUp(650, 700); }
 
 void dragFrame(const std::vector<engine::Vec2>& path, std::size_t& i) {
     const engine::Vec2& p = path[i++ % path.size()];
-    engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
-    engine::Director::getInstance()->mainLoop();
+    // Through the harness, so that each frame's draw list starts empty.
+    game().touchMove(p.x, p.y);
 }
 
 void BM_Camera_fnal_mainSetUp(benchmark::State& state) {

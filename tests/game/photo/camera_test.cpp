@@ -24,13 +24,8 @@ using phototest::PhotoFixture;
 using phototest::pictureOf;
 using phototest::storedInt;
 using phototest::storeInt;
+using phototest::writesOf;
 using Write = engine::KeyValueStore::Write;
-
-int writesOf(const std::string& path) {
-    int n = 0;
-    for (const std::string& p : engine::FileUtils::getInstance().writtenFiles()) n += p == path ? 1 : 0;
-    return n;
-}
 
 void hideControls(Camera_fnal_main& b) {
     for (engine::Node* n : std::vector<engine::Node*>{b.homeButton, b.saveButton, b.cameraButton, b.backgroundButton})

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Menu.h"
@@ -43,6 +44,13 @@ inline int storedInt(const char* key) { return engine::KeyValueStore::getInstanc
 inline void storeInt(const char* key, int value) {
     engine::KeyValueStore::getInstance().setIntegerForKey(key, value);
     engine::KeyValueStore::getInstance().flush();
+}
+
+// How often the path was written through FileUtils.
+inline int writesOf(const std::string& path) {
+    int n = 0;
+    for (const std::string& p : engine::FileUtils::getInstance().writtenFiles()) n += p == path ? 1 : 0;
+    return n;
 }
 
 // Plays of any of the files, since the harness started.

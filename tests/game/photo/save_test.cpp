@@ -24,16 +24,11 @@ using phototest::onCanvas;
 using phototest::PhotoFixture;
 using phototest::pictureOf;
 using phototest::playsOf;
+using phototest::writesOf;
 
 std::string bytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-int writesOf(const std::string& path) {
-    int n = 0;
-    for (const std::string& p : engine::FileUtils::getInstance().writtenFiles()) n += p == path ? 1 : 0;
-    return n;
 }
 
 TEST(Camera_fnal_mainBackgrounds, EachPressAfterThePulseShowsTheNextOfFourAndAPressDuringItDoesNothing) {
