@@ -22,6 +22,17 @@ void openCameraPopup(PhotoFixture& f) {
     ASSERT_TRUE(f.booth().isCameraPopupOpen);
 }
 
+// The camera waits while the player saves a photo, then its picture arrives over the photo popup.
+void openBothPopups(PhotoFixture& f) {
+    harness::JavaSide::setCamera(harness::JavaSide::Camera::MANUAL);
+    f.press(f.booth().cameraButton);
+    f.h.advance(0.5);
+    openPhotoPopup(f);
+    ASSERT_TRUE(harness::JavaSide::pressShutter());
+    f.h.advance(0.6);
+    ASSERT_TRUE(f.booth().isCameraPopupOpen);
+}
+
 // The back key with no popup open: sounds and timers stop at once, and the map comes in through a 1.5 s fade.
 void expectLeaves(PhotoFixture& f) {
     const int stops = stopAlls();
@@ -101,14 +112,7 @@ TEST(Camera_fnal_mainBackKey, TheCameraPopupWaitsASecondSlidesOffRightAndTheFlag
 TEST(Camera_fnal_mainBackKey, WithBothPopupsOpenTheCameraPopupClosesFirstAndEachReleaseActsOnce) {
     PhotoFixture f;
     f.ready();
-    // The camera waits while the player saves a photo, then its picture arrives over the photo popup.
-    harness::JavaSide::setCamera(harness::JavaSide::Camera::MANUAL);
-    f.press(f.booth().cameraButton);
-    f.h.advance(0.5);
-    openPhotoPopup(f);
-    ASSERT_TRUE(harness::JavaSide::pressShutter());
-    f.h.advance(0.6);
-    ASSERT_TRUE(f.booth().isCameraPopupOpen);
+    ASSERT_NO_FATAL_FAILURE(openBothPopups(f));
     f.h.back();
     f.h.advance(2.0);
     EXPECT_FALSE(f.booth().isCameraPopupOpen);
@@ -130,6 +134,14 @@ TEST(Camera_fnal_mainBackKey, ResetFalgClearsOneFlagAtMost) {
     f.booth().resetFalg();
     EXPECT_FALSE(f.booth().isPhotoPopupOpen);
     EXPECT_EQ(f.booth().photoPopup, nullptr);
+    // Both open: the camera popup's flag clears and its popup goes; the photo popup stays.
+    f.h.advance(4.0);
+    ASSERT_NO_FATAL_FAILURE(openBothPopups(f));
+    f.booth().resetFalg();
+    EXPECT_FALSE(f.booth().isCameraPopupOpen);
+    EXPECT_EQ(f.booth().cameraPopup, nullptr);
+    EXPECT_TRUE(f.booth().isPhotoPopupOpen);
+    EXPECT_NE(f.booth().photoPopup, nullptr);
 }
 
 }  // namespace
