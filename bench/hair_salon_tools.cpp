@@ -15,8 +15,6 @@
 #include "BenchGame.h"
 #include "engine/actions/Action.h"
 #include "engine/render/GLRenderer.h"
-#include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -59,23 +57,17 @@ std::vector<engine::Vec2> acrossTheHead() {
 }
 
 // Puts the finger down at the path's start (outside the timing).
-void fingerDown(const std::vector<engine::Vec2>& path) {
-    engine::EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(path[0].x, path[0].y));
-    engine::Director::getInstance()->mainLoop();
-}
+void fingerDown(const std::vector<engine::Vec2>& path) { game().touchDown(path[0].x, path[0].y); }
 
-// One frame with the finger moved to the path's next point.
+// One frame with the finger moved to the path's next point, through the harness, so that each frame's draw list
+// starts empty.
 void fingerMove(const std::vector<engine::Vec2>& path, std::size_t& i) {
     const engine::Vec2& p = path[i++ % path.size()];
-    engine::EventDispatcher::instance().queueTouchMoved(0, harness::Harness::toView(p.x, p.y));
-    engine::Director::getInstance()->mainLoop();
+    game().touchMove(p.x, p.y);
 }
 
 // Lifts the finger off the head, so that the tool is let go.
-void fingerUp() {
-    engine::EventDispatcher::instance().queueTouchEnded(0, harness::Harness::toView(300, 600));
-    engine::Director::getInstance()->mainLoop();
-}
+void fingerUp() { game().touchUp(300, 600); }
 
 void dragUpdate(benchmark::State& state, int page, int tool, int bottle) {
     game().attachRenderer(nullptr);

@@ -11,8 +11,6 @@
 #include "BenchGame.h"
 #include "engine/base/Ref.h"
 #include "engine/render/GLRenderer.h"
-#include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/shell/SwitchScene.h"
@@ -31,11 +29,11 @@ SpaView* spa() { return harness::runningScreen<SpaView>(game()); }
 // A point of the spa's layer on the canvas (the layer is squeezed to 0.8 about y 512).
 engine::Vec2 onCanvas(const engine::Vec2& p) { return spa()->convertToWorldSpace(p); }
 
-// One frame with the finger put down, moved or lifted at a layer point.
-void finger(void (engine::EventDispatcher::*queue)(int, const engine::Vec2&), const engine::Vec2& p) {
+// One frame with the finger put down, moved or lifted at a layer point, through the harness, so that each frame's
+// draw list starts empty.
+void finger(void (harness::Harness::*step)(float, float), const engine::Vec2& p) {
     const engine::Vec2 c = onCanvas(p);
-    (engine::EventDispatcher::instance().*queue)(0, harness::Harness::toView(c.x, c.y));
-    engine::Director::getInstance()->mainLoop();
+    (game().*step)(c.x, c.y);
 }
 
 // A fresh spa past its entry lock, the finger down on the tool's icon.
@@ -44,8 +42,7 @@ void holdTool(int tool) {
     switchScene(SpaView::createScene());
     h.frames(1 + 220);
     const engine::Vec2 icon = harness::onCanvas(spa()->toolIcon[static_cast<std::size_t>(tool)]);
-    engine::EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(icon.x, icon.y));
-    engine::Director::getInstance()->mainLoop();
+    h.touchDown(icon.x, icon.y);
 }
 
 // A zigzag over the face, 24 units a step.
@@ -65,7 +62,7 @@ void brushOnce(const std::vector<engine::Vec2>& path, std::size_t& i) {
         for (engine::Sprite* p : s->checkPoint) p->setTag(spa::kPointCounts);
         s->dotCounter = 0;
     }
-    finger(&engine::EventDispatcher::queueTouchMoved, path[i++ % path.size()]);
+    finger(&harness::Harness::touchMove, path[i++ % path.size()]);
 }
 
 // One washing frame; the mask comes back before it is off, so the wash never ends.
@@ -74,7 +71,7 @@ void washOnce(bool& left) {
     if (mask->getOpacity() < 3 * spa::kWashStep) mask->setOpacity(255);
     // The finger trembles a little, as a real one does.
     left = !left;
-    finger(&engine::EventDispatcher::queueTouchMoved, engine::Vec2(left ? 498.0f : 502.0f, 600.0f));
+    finger(&harness::Harness::touchMove, engine::Vec2(left ? 498.0f : 502.0f, 600.0f));
 }
 
 // Mask 1 brushed fully on, lifted, and the shower taken over it.
@@ -87,13 +84,13 @@ void showerOverAMask() {
             if (p->getTag() != spa::kPointCounts) continue;
             const spa::StrokeRow& row = *spa::strokeOf(2);
             const engine::Vec2 at = p->getPosition();
-            finger(&engine::EventDispatcher::queueTouchMoved,
+            finger(&harness::Harness::touchMove,
                    engine::Vec2(at.x - row.offset.x, at.y - row.offset.y - spa()->yOffset / 2));
             break;
         }
         ++i;
     }
-    finger(&engine::EventDispatcher::queueTouchEnded, engine::Vec2(300, 300));
+    finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
     game().frames(40);
     holdTool(4);
 }
@@ -115,7 +112,7 @@ void BM_SpaScratchUpdate(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) brushOnce(path, i);
     state.counters["held"] = spa()->selectedTool;
-    finger(&engine::EventDispatcher::queueTouchEnded, engine::Vec2(300, 300));
+    finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
 BENCHMARK(BM_SpaScratchUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -135,7 +132,7 @@ void BM_SpaScratchDraw(benchmark::State& state) {
         drawOnce();
     }
     state.counters["draw_calls"] = renderer()->drawCalls();
-    finger(&engine::EventDispatcher::queueTouchEnded, engine::Vec2(300, 300));
+    finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
 BENCHMARK(BM_SpaScratchDraw)->Unit(benchmark::kMillisecond);
 
@@ -145,7 +142,7 @@ void BM_SpaShowerWashUpdate(benchmark::State& state) {
     bool left = false;
     for (auto _ : state) washOnce(left);
     state.counters["held"] = spa()->selectedTool;
-    finger(&engine::EventDispatcher::queueTouchEnded, engine::Vec2(300, 300));
+    finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
 BENCHMARK(BM_SpaShowerWashUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -164,7 +161,7 @@ void BM_SpaShowerWashDraw(benchmark::State& state) {
         drawOnce();
     }
     state.counters["draw_calls"] = renderer()->drawCalls();
-    finger(&engine::EventDispatcher::queueTouchEnded, engine::Vec2(300, 300));
+    finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
 BENCHMARK(BM_SpaShowerWashDraw)->Unit(benchmark::kMillisecond);
 
