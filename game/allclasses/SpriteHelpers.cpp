@@ -1,5 +1,7 @@
 #include "game/allclasses/SpriteHelpers.h"
 
+#include <cstdio>
+
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Layer.h"
@@ -65,4 +67,10 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& fil
         system->stopSystem();
     }
     return system;
+}
+
+std::string numberedPicture(const char* pattern, int32_t number) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, static_cast<int>(number));
+    return name;
 }

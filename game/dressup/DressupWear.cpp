@@ -5,6 +5,7 @@
 #include "game/allclasses/HintAnimation.h"
 #include "game/allclasses/MyEffect.h"
 #include "game/allclasses/ParticleSetup.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/allclasses/SpriteWithHue.h"
 #include "game/dressup/DressupNew.h"
 #include "game/dressup/DressupTables.h"

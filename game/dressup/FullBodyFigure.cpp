@@ -1,11 +1,10 @@
 #include "game/dressup/FullBodyFigure.h"
 
-#include <cstdio>
-
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/allclasses/SpriteWithHue.h"
 #include "game/state/MakeoverLook.h"
 
@@ -48,12 +47,6 @@ const std::array<FigureLayerRow, kFigureLayerCount> FigureLayerTable = {{
     hueRow("DressDressUse_%d.png", &DressFlag, &DressFlagcolor, &F::dressSprite, {393.98f, 425.14f}, 4),
     hueRow("DressBrashletUse_%d.png", &BracletFlag, &bracelateColorFlag, &F::braceletSprite, {491.82f, 698.69f}, 4),
 }};
-
-std::string numberedPicture(const char* pattern, int32_t number) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, static_cast<int>(number));
-    return name;
-}
 
 std::string figurePicture(const FigureLayerRow& row) {
     return row.item ? numberedPicture(row.picture, *row.item) : std::string(row.picture);

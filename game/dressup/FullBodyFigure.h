@@ -71,8 +71,6 @@ inline constexpr FigureVariant kDressupFigure{180, 0.0f};
 
 // The picture a row shows for the current MakeoverLook.
 std::string figurePicture(const FigureLayerRow& row);
-// A pattern with an item number put in ("DressShoesUse%d.png", 3 -> "DressShoesUse3.png").
-std::string numberedPicture(const char* pattern, int32_t number);
 
 // The row that keeps a member; null for a member no row keeps.
 const FigureLayerRow* figureRowKeeping(SpriteWithHue* FullBodyFigure::*member);

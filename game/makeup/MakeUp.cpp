@@ -1,7 +1,5 @@
 #include "game/makeup/MakeUp.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Layer.h"
@@ -118,8 +116,7 @@ void MakeUp::ShowOnShare() { bottomBarLayer->setVisible(true); }
 
 void MakeUp::CreatePinchIndication() {
     for (std::size_t k = 1; k < pinchButtons.size(); ++k) {
-        char name[32];
-        std::snprintf(name, sizeof name, kPinchPattern, static_cast<int>(k));
+        const std::string name = numberedPicture(kPinchPattern, static_cast<int32_t>(k));
         engine::Sprite* pinch = createSprite(this, name, designToWindow(kPinchStart), kPinchZ);
         pinch->setVisible(false);
         pinch->setPosition(designToWindow(kPinchPositions[k - 1]));

@@ -1,4 +1,3 @@
-#include <cstdio>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -24,8 +23,7 @@ void MakeUp::CreateBottomPannel() {
     prevBtn = createSprite(bottomBarLayer, kBarPrevPicture, designToWindow(kBarPrevPosition) - drop);
     paging::setActive(prevBtn, false);
     for (std::size_t i = 0; i < kCategoryCount; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, kBarThumbPattern, static_cast<int>(i));
+        const std::string name = numberedPicture(kBarThumbPattern, static_cast<int32_t>(i));
         // Added to the bar after its shadow, so the picture is drawn in adding order.
         engine::Sprite* thumb = createSprite(nullptr, name, barThumbPositions[i]);
         barThumbs[i] = thumb;

@@ -1,4 +1,3 @@
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -6,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/allclasses/SpriteWithHue.h"
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
@@ -17,12 +17,7 @@ namespace {
 
 // The row's picture: its pattern with the look's item number, or its fixed name.
 std::string pictureOf(const FaceLayerRow& row) {
-    if (!row.item) {
-        return row.picture;
-    }
-    char name[64];
-    std::snprintf(name, sizeof name, row.picture, static_cast<int>(*row.item));
-    return name;
+    return row.item ? numberedPicture(row.picture, *row.item) : std::string(row.picture);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <cstdio>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -7,6 +6,7 @@
 #include "game/allclasses/Canvas.h"
 #include "game/allclasses/HintAnimation.h"
 #include "game/allclasses/ParticleSetup.h"
+#include "game/allclasses/SpriteHelpers.h"
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
 #include "game/shell/PagedPanel.h"
@@ -18,9 +18,7 @@ namespace {
 
 // The face layer's picture for item n.
 void showItemPicture(engine::Sprite* sprite, const FaceLayerRow& layer, int32_t n) {
-    char name[64];
-    std::snprintf(name, sizeof name, layer.picture, static_cast<int>(n));
-    sprite->setTexture(name);
+    sprite->setTexture(numberedPicture(layer.picture, n));
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
@@ -28,8 +27,7 @@ void MakeUp::CreateSidePannel() {
         upArrows[k] = createSprite(panel, kUpArrowPicture, designToWindow(kUpArrowPosition), kPanelArrowZ);
         paging::setActive(upArrows[k], false);
         for (int32_t i = 0; i < row.items; ++i) {
-            char name[48];
-            std::snprintf(name, sizeof name, row.thumbPattern, static_cast<int>(i + 1));
+            const std::string name = numberedPicture(row.thumbPattern, i + 1);
             const float y = first.y - static_cast<float>(row.spacing * (i % row.perPage)) * POSY();
             engine::Sprite* thumb = createSprite(panel, name, engine::Vec2(first.x, y), kPanelThumbZ);
             if (i >= row.perPage) {

@@ -7,6 +7,7 @@
 #include "dressup_fixture.h"
 #include "engine/scene/ControlSlider.h"
 #include "game/allclasses/ParticleSetup.h"
+#include "game/allclasses/SpriteHelpers.h"
 
 namespace {
 
