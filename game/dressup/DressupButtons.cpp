@@ -14,7 +14,6 @@
 #include "game/dressup/DressupNew.h"
 #include "game/dressup/DressupTables.h"
 #include "game/shell/ActivityRoutes.h"
-#include "game/shell/Level_Screen.h"
 #include "game/shell/PagedPanel.h"
 #include "game/shell/RoundFadeTransition.h"
 #include "game/shell/SwitchScene.h"
@@ -44,24 +43,24 @@ void DressupNew::nextStep() {
     if (!requireActivity(Activity::Photo)) return;
     engine::Scene* next = createActivityScene(Activity::Photo);
     if (!next) return;
-    audio().stopAllEffects();
-    audio().playEffect(kNextSound);
+    startLeaving();
+    playOnce(kNextSound);
     pressPulse(nextButton);
     Touch_Disable();
     switchScene(RoundFadeTransition::create(kNextFade, next));
 }
 
 void DressupNew::homeStep() {
-    audio().stopAllEffects();
-    audio().playEffect(kButtonSound);
+    startLeaving();
+    playOnce(kButtonSound);
     pressPulse(homeButton);
-    switchScene(RoundFadeTransition::create(kHomeFade, Level_Screen::createScene()));
+    leaveForMap(kHomeFade);
     Touch_Disable();
 }
 
 void DressupNew::doneStep() {
     park(doneButton);
-    audio().playEffect(kButtonSound);
+    playOnce(kButtonSound);
     DressUpPartObj5->ResetParticle(true, engine::Vec2(POSX(), POSY()), 0.0f);
     park(shareButton);
     shareButton->runAction(engine::Sequence::create(
@@ -82,7 +81,7 @@ void DressupNew::doneStep() {
 void DressupNew::shareStep() {
     holdBusy(kShareBusySeconds);
     pressPulse(shareButton);
-    audio().playEffect(kButtonSound);
+    playOnce(kButtonSound);
     shareButton->setOpacity(kShareCooling);
     shareButton->runAction(engine::Sequence::create(engine::DelayTime::create(kShareCoolSeconds),
                                                     engine::FadeTo::create(0.0f, kArrowAvailable)));
@@ -99,7 +98,7 @@ void DressupNew::shareStep() {
 
 void DressupNew::columnPageDown() {
     ++columnPage;
-    audio().playEffect(kButtonSound);
+    playOnce(kButtonSound);
     pressPulse(columnDownArrow);
     if (columnPage == kColumnPages) columnDownArrow->setOpacity(kArrowUnavailable);
     columnUpArrow->setOpacity(kArrowAvailable);
@@ -110,7 +109,7 @@ void DressupNew::columnPageDown() {
 }
 
 void DressupNew::columnPageUp() {
-    audio().playEffect(kButtonSound);
+    playOnce(kButtonSound);
     pressPulse(columnUpArrow);
     columnDownArrow->setOpacity(kArrowAvailable);
     if (columnPage == 2) columnUpArrow->setOpacity(kArrowUnavailable);
@@ -122,8 +121,8 @@ void DressupNew::columnPageUp() {
 }
 
 void DressupNew::switchCategory(int c) {
-    audio().playEffect(kSwitchSound);
-    audio().playEffect(kNextSound);
+    playOnce(kSwitchSound);
+    playOnce(kNextSound);
     engine::Sprite* button = categoryButtons[static_cast<std::size_t>(c)];
     // A still move keeps the button busy, so it cannot be tapped again meanwhile.
     button->runAction(engine::MoveBy::create(kSwitchLockSeconds, engine::Vec2()));
@@ -159,7 +158,7 @@ void DressupNew::panelPageDown(int c) {
     const int per = itemsPerPage[k];
     const int count = itemCount[k];
     MyEffect::ShakingJelly(pageDownArrow[k], kJellyStep, kJellyDelay);
-    audio().playEffect(kButtonSound);
+    playOnce(kButtonSound);
     pageUpArrow[k]->setOpacity(kArrowAvailable);
     lockDispatcher(kPagingLockSeconds);
     pageEnd[k] = paging::pageDown(thumbnails[k].data(), count, per, pageEnd[k]);
@@ -171,7 +170,7 @@ void DressupNew::panelPageUp(int c) {
     const int per = itemsPerPage[k];
     const int count = itemCount[k];
     MyEffect::ShakingJelly(pageUpArrow[k], kJellyStep, kJellyDelay);
-    audio().playEffect(kButtonSound);
+    playOnce(kButtonSound);
     pageDownArrow[k]->setOpacity(kArrowAvailable);
     lockDispatcher(kPagingLockSeconds);
     pageEnd[k] = paging::pageUp(thumbnails[k].data(), count, per, pageEnd[k]);

@@ -21,5 +21,5 @@ void DressupNew::CheckPArticle() {
     doneButton->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(kCelebrationPulseHalfSeconds, kPressScale * s),
                                  engine::ScaleTo::create(kCelebrationPulseHalfSeconds, s))));
-    engine::AudioEngine::getInstance().playEffect(kCelebrationVoice);
+    playOnce(kCelebrationVoice);
 }

@@ -13,10 +13,6 @@
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
 #include "game/dressup/DressupTables.h"
-#include "game/shell/Level_Screen.h"
-#include "game/shell/RoundFadeTransition.h"
-#include "game/shell/SwitchScene.h"
-#include "game/state/AppFlags.h"
 
 using namespace dressup;
 
@@ -68,9 +64,8 @@ void DressupNew::reportAndPromotion() {
 }
 
 void DressupNew::lockEntry() {
-    Touch_Disable();
-    scheduleOnce([this](float) { Touch_Enable(); }, kEntryLockSeconds, "Touch_Enable");
-    schedule([this](float) { moreappHide(); }, "moreappHide");
+    lockDispatcher(kEntryLock);
+    hidePromotionEveryFrame();
 }
 
 void DressupNew::addHintAndCelebration() {
@@ -88,14 +83,7 @@ void DressupNew::addBackground() {
     busySprite = createSprite(this, kBackgroundPicture, designToWindow(kBackgroundPosition), kBackgroundZ);
 }
 
-void DressupNew::applyTallLayout() {
-    yOffset = 0.0f;
-    if (isIphone5) {
-        yOffset = kTallOffset;
-        setScaleY(kTallSqueeze);
-        busySprite->setScaleY(kTallStretch);
-    }
-}
+void DressupNew::applyTallLayout() { yOffset = squeezeForTallScreen(busySprite, kTallOffset); }
 
 bool DressupNew::addFigure() {
     figureLayer = engine::Layer::create();
@@ -125,15 +113,11 @@ void DressupNew::armVoiceAndBackKey() {
     scheduleKeyBack(kBackKeyDelay);
 }
 
-void DressupNew::moreappHide() { demoClass::OXAPromotion_HideMoreButton(); }
-
 void DressupNew::onBackKey() {
     if (isBusy()) {
         return;
     }
-    engine::AudioEngine::getInstance().stopAllEffects();
-    Touch_Disable();
-    switchScene(RoundFadeTransition::create(kHomeFade, Level_Screen::createScene()));
+    leaveByBackKey(kBackKeyFade);
 }
 
 void DressupNew::CreatePinchIndication() {

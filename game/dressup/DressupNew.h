@@ -6,7 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/dressup/FullBodyFigure.h"
-#include "game/shell/BaseScreen.h"
+#include "game/shell/ActivityScreen.h"
 
 namespace engine {
 class ControlSlider;
@@ -27,7 +27,7 @@ extern ParticleSetup* DressUpPartObj5;
 // The dress-up wardrobe: the full-body girl in ten categories of items from a paged button column and paged side
 // panels, nine of them tintable with the hue slider, voices, eyes that follow the finger, the done and share steps
 // and the all-categories celebration. Every choice lands in MakeoverLook at once.
-class DressupNew : public BaseScreen {
+class DressupNew : public ActivityScreen {
 public:
     // Entries of the per-category arrays: categories 1..10, entry 0 unused.
     static constexpr std::size_t kCategorySlots = 11;
@@ -43,8 +43,6 @@ public:
     static DressupNew* create();
     // Builds the scene in its fixed order and arms its timers; false only when the layer set-up fails.
     bool init() override;
-    // Keeps the cross-promotion button hidden (every frame).
-    void moreappHide();
     // The back key: all effects stop, dispatcher off, 1.0 s round fade to the map; ignored while busy.
     void onBackKey() override;
     // Three pinch marks, built hidden (no flow calls it).

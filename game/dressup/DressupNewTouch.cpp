@@ -1,5 +1,4 @@
 #include "engine/base/Log.h"
-#include "engine/runtime/Director.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -13,7 +12,7 @@ namespace {
 // Only the first touch of an event counts.
 bool firstTouch(const std::vector<engine::Touch*>& touches, engine::Vec2& world) {
     if (touches.empty() || !touches.front()) return false;
-    world = engine::Director::getInstance()->convertToGL(touches.front()->getLocationInView());
+    world = BaseScreen::glPointOf(touches.front());
     return true;
 }
 
@@ -44,7 +43,7 @@ void DressupNew::onTouchesBegan(const std::vector<engine::Touch*>& touches, engi
     if (hits(columnUpArrow) && available(columnUpArrow) && columnUpArrow->isVisible()) columnPageUp();
     for (int c = 1; c <= kCategoryCount; ++c) {
         engine::Sprite* button = categoryButtons[static_cast<std::size_t>(c)];
-        if (hits(button) && button->getNumberOfRunningActions() == 0 && button->isVisible()) switchCategory(c);
+        if (hits(button) && runsNoAction(button) && button->isVisible()) switchCategory(c);
     }
     for (std::size_t k = 0; k < kPanelCount; ++k) {
         const int c = static_cast<int>(k) + 1;

@@ -11,13 +11,14 @@
 namespace dressup {
 
 // ---- timers ----
-inline constexpr float kEntryLockSeconds = 5.5f;
+inline constexpr float kEntryLock = 5.5f;
 inline constexpr float kOpeningVoiceDelay = 1.0f;
 inline constexpr float kBackKeyDelay = 3.0f;
 
 // ---- exits ----
 inline constexpr float kHomeFade = 1.0f;
 inline constexpr float kNextFade = 1.5f;
+inline constexpr float kBackKeyFade = 1.0f;
 
 // ---- z orders on the screen layer ----
 inline constexpr int kHintLayerZ = 0;

@@ -6,7 +6,7 @@
 
 using namespace dressup;
 
-void DressupNew::Start_Vocal() { vocalId = engine::AudioEngine::getInstance().playEffect(kOpeningVoice); }
+void DressupNew::Start_Vocal() { vocalId = playOnce(kOpeningVoice); }
 
 void DressupNew::ToolVocal() {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
@@ -15,7 +15,7 @@ void DressupNew::ToolVocal() {
         voicePlayed[c] = true;
         audio.stopEffect(toolVocalId);
         audio.stopEffect(vocalId);
-        toolVocalId = audio.playEffect(category(selectedCategory).prompt);
+        toolVocalId = playOnce(category(selectedCategory).prompt);
     }
     // Unsigned draws: no bound and no category can come out negative. Skin tone is never re-armed.
     for (uint32_t pass = 0;; ++pass) {
@@ -26,9 +26,7 @@ void DressupNew::ToolVocal() {
     }
 }
 
-void DressupNew::randum_Appreciation() {
-    engine::AudioEngine::getInstance().playEffect(kCompliments[engine::random32() % kCompliments.size()]);
-}
+void DressupNew::randum_Appreciation() { playOnce(randomLine(kCompliments)); }
 
 void DressupNew::DoEyeRotation() {
     figure.eyeBallSprite->setPosition(eyeRestPoint + (touchPoint - eyeRestPoint) * kEyeFollow);
@@ -36,6 +34,6 @@ void DressupNew::DoEyeRotation() {
 
 void DressupNew::StopEyeRotation() { figure.eyeBallSprite->setPosition(eyeRestPoint); }
 
-void DressupNew::Tap_Sound() { engine::AudioEngine::getInstance().playEffect(kButtonSound); }
+void DressupNew::Tap_Sound() { playOnce(kButtonSound); }
 
-void DressupNew::Entry_Sound() { engine::AudioEngine::getInstance().playEffect(kEmptySound); }
+void DressupNew::Entry_Sound() { playOnce(kEmptySound); }

@@ -55,7 +55,7 @@ void DressupNew::takeOffItem(int c, int i) {
     *figureRow.item = 0;
     // Also cuts the jelly the tap started.
     DressHintObj5->stopRotateEffect(thumbnails[k][static_cast<std::size_t>(i)], 0.0f);
-    engine::AudioEngine::getInstance().playEffect(kTakeOffSound);
+    playOnce(kTakeOffSound);
 }
 
 void DressupNew::wearItem(int c, int i) {
@@ -68,7 +68,7 @@ void DressupNew::wearItem(int c, int i) {
     if (i % 2 == 0) scheduleOnce([this](float) { randum_Appreciation(); }, kComplimentDelay, "randum_Appreciation");
     // A new item starts untinted.
     setSliderValue(0.0f);
-    engine::AudioEngine::getInstance().playEffect(kWearSound);
+    playOnce(kWearSound);
     engine::Sprite* layer = layerOf(c);
     layer->setVisible(true);
     layer->setTexture(numberedPicture(figureRow.picture, n));

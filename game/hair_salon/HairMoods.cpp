@@ -59,7 +59,7 @@ void HairSalon::showMood(const hairsalon::Mood& mood) {
         if (k == 2 && !moodSoundLocked) {
             moodSoundLocked = true;
             scheduleOnce([this](float) { funhappySoundON(); }, hairsalon::kMoodSoundLock, kMoodSoundTimer);
-            moodSoundId = engine::AudioEngine::getInstance().playEffect(mood.sound);
+            moodSoundId = playOnce(mood.sound);
         }
     }
     // A newer mood cancels the older one's return to normal.
@@ -99,7 +99,7 @@ void HairSalon::openEyes() {
 
 void HairSalon::RandomAppriciation() {
     if (praiseLocked) return;
-    if (const char* line = praiseLine(praiseIndex)) engine::AudioEngine::getInstance().playEffect(line);
+    if (const char* line = praiseLine(praiseIndex)) playOnce(line);
 }
 
 void HairSalon::RandomEnable() {

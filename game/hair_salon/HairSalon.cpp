@@ -23,9 +23,6 @@ using namespace hairsalon;
 
 namespace {
 
-// A design point on this window.
-engine::Vec2 at(const engine::Vec2& design) { return {design.x * POSX(), design.y * POSY()}; }
-
 // The side's strand count as the salon can hold it; the table reader has already capped and logged.
 int32_t strandCount(int32_t listed) {
     return std::clamp(listed, 0, static_cast<int32_t>(HairSalon::kMaxStrandsPerSide));
@@ -99,15 +96,15 @@ void HairSalon::startReportsAndState() {
     frontHairCount = strandCount(HairSalonViewConfig::totalFrontHair());
     backHairCount = strandCount(HairSalonViewConfig::totalBackHair());
     hintEnabled = true;
-    toolScale = isIphone5 ? kTallSqueeze : 1.0f;
+    toolScale = tallScale();
 }
 
 void HairSalon::addBackdrop() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     busySprite = createSprite(this, kBackgroundPicture, engine::Vec2(win.width / 2, win.height / 2), kBackdropZ);
-    holdBusy(kEntryBusySeconds);
+    holdBusy(kEntryLock);
     createSprite(this, kSofaPicture, engine::Vec2(win.width / 2, win.height / 2 - kSofaDrop * POSY()), kBackdropZ);
-    toolPanel = createSprite(this, kToolPanelPicture, at(kToolPanelPosition), kToolPanelZ);
+    toolPanel = createSprite(this, kToolPanelPicture, designToWindow(kToolPanelPosition), kToolPanelZ);
     toolPanel->setAnchorPoint(kToolPanelAnchor);
 }
 
@@ -136,14 +133,14 @@ void HairSalon::addBatchesAndPageButtons() {
     bubbleBatch = engine::SpriteBatchNode::create(kBubblePicture, kBatchCapacity);
     bubbleBatch->setPosition(0, 0);
     addChild(bubbleBatch, kBubbleBatchZ);
-    pageNextButton = createSprite(this, kPageNextPicture, at(kPageNextPosition), kPageButtonZ);
-    pagePrevButton = createSprite(this, kPagePrevPicture, at(kPagePrevPosition), kPageButtonZ);
+    pageNextButton = createSprite(this, kPageNextPicture, designToWindow(kPageNextPosition), kPageButtonZ);
+    pagePrevButton = createSprite(this, kPagePrevPicture, designToWindow(kPagePrevPosition), kPageButtonZ);
     pagePrevButton->setVisible(false);
 }
 
 void HairSalon::addToolsAndHintHand() {
     for (int tool = kShampoo; tool <= kRazor; ++tool) {
-        engine::Sprite* shadow = createSprite(this, kShadowPicture, at(kToolShadowParking), kShadowZ);
+        engine::Sprite* shadow = createSprite(this, kShadowPicture, designToWindow(kToolShadowParking), kShadowZ);
         shadow->setScaleY(-POSY());
         shadow->setVisible(false);
         toolShadow[static_cast<std::size_t>(tool)] = shadow;
@@ -161,7 +158,7 @@ void HairSalon::addToolsAndHintHand() {
         }
         tools[static_cast<std::size_t>(tool)] = sprite;
     }
-    hintHand = createSprite(this, kHintHandPicture, at(kHintHandPosition), kHintHandZ);
+    hintHand = createSprite(this, kHintHandPicture, designToWindow(kHintHandPosition), kHintHandZ);
     hintHand->setScale(kHintHandScale * POSX(), kHintHandScale * POSY() * toolScale);
     hintHand->setRotation(kHintHandRotation);
     hintHand->setOpacity(0);
@@ -170,7 +167,7 @@ void HairSalon::addToolsAndHintHand() {
 void HairSalon::addBottles() {
     const engine::Vec2 start(kBottleStartX * POSX(), kBottleStartY * POSY() - kBottleStartDrop);
     for (std::size_t bottle = 1; bottle < kItemSlots; ++bottle) {
-        bottleShadow[bottle] = createSprite(this, kShadowPicture, at(kBottleShadowParking), kShadowZ);
+        bottleShadow[bottle] = createSprite(this, kShadowPicture, designToWindow(kBottleShadowParking), kShadowZ);
         bottleShadow[bottle]->setVisible(false);
         bottleColor[bottle] = createSprite(this, kBottleLiquidPicture, start, kBottleLiquidZ);
         bottleBody[bottle] = createSprite(this, kBottleGlassPicture, start, kBottleGlassZ);
@@ -184,15 +181,15 @@ void HairSalon::addBottles() {
 }
 
 void HairSalon::addWorkingPictures() {
-    touchDot = createSprite(this, kTouchDotPicture, at(kTouchDotPosition), kTouchDotZ);
-    shampooHand = createSprite(this, kShampooHandPicture, at(kWorkingParking), kWorkingPictureZ);
-    towelOnFace = createSprite(this, kTowelPicture, at(kWorkingParking), kWorkingPictureZ);
-    showerHead = createSprite(this, kShowerHeadPicture, at(kWorkingParking), kWorkingPictureZ);
+    touchDot = createSprite(this, kTouchDotPicture, designToWindow(kTouchDotPosition), kTouchDotZ);
+    shampooHand = createSprite(this, kShampooHandPicture, designToWindow(kWorkingParking), kWorkingPictureZ);
+    towelOnFace = createSprite(this, kTowelPicture, designToWindow(kWorkingParking), kWorkingPictureZ);
+    showerHead = createSprite(this, kShowerHeadPicture, designToWindow(kWorkingParking), kWorkingPictureZ);
     showerHead->setAnchorPoint(kShowerHeadAnchor);
-    showerEmitter = AddParticle(this, kShowerParticles, at(kWorkingParking), false, false, kShowerEmitterZ);
+    showerEmitter = AddParticle(this, kShowerParticles, designToWindow(kWorkingParking), false, false, kShowerEmitterZ);
     showerEmitter->setScale(canvasMeanScale());
-    dryerEmitter = AddParticle(this, kDryerParticles, at(kEmitterParking), false, false, kEmitterZ);
-    magicEmitter = AddParticle(this, kMagicParticles, at(kEmitterParking), false, false, kEmitterZ);
+    dryerEmitter = AddParticle(this, kDryerParticles, designToWindow(kEmitterParking), false, false, kEmitterZ);
+    magicEmitter = AddParticle(this, kMagicParticles, designToWindow(kEmitterParking), false, false, kEmitterZ);
 }
 
 void HairSalon::addStrands() {
@@ -229,7 +226,7 @@ void HairSalon::startPanel() {
     schedule([this](float) { Random_Animation(); }, kMoodInterval, hairtools::kMoodTimer);
     ResetAllFlag();
     // Its lasting effect is the first drawing order of the front strands; SetDefaultHait replaces its rotations.
-    BlowerMethod(at(kSetUpDryerPoint));
+    BlowerMethod(designToWindow(kSetUpDryerPoint));
     holdTool(*hairtools::findTool(kShampoo), kLift);
     schedule([this](float) { ShowHint(); }, kHintInterval, hairtools::kHintTimer);
     ShowHint();
@@ -260,17 +257,15 @@ void HairSalon::SetDefaultHait() {
 }
 
 void HairSalon::addExitButtons() {
-    homeButton = createSprite(this, kHomePicture, at(kHomePosition), kExitZ);
-    nextButton = createSprite(this, kNextPicture, at(kNextPosition), kExitZ);
+    homeButton = createSprite(this, kHomePicture, designToWindow(kHomePosition), kExitZ);
+    nextButton = createSprite(this, kNextPicture, designToWindow(kNextPosition), kExitZ);
     homeButton->setScaleY(POSY() * toolScale);
     nextButton->setScaleY(POSY() * toolScale);
 }
 
 void HairSalon::finishSetUp() {
     Check_Shadow();
-    if (isIphone5) {
-        characterLayer->setScaleY(kTallSqueeze);
-    }
+    characterLayer->setScaleY(tallScale());
     scheduleKeyBack(kBackKeyDelay);
     addTouchListener();
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
-#include "game/shell/BaseScreen.h"
+#include "game/shell/ActivityScreen.h"
 
 namespace engine {
 class Event;
@@ -28,7 +28,7 @@ struct Mood;
 // The hair salon: the girl's head of individually handled strands, twelve tools and twelve colour bottles on six
 // panel pages, her moods, praise and the hint hand. The members are the scene's whole state, in the order the
 // salon's design lists them; the tools, the tests and the bench read them directly.
-class HairSalon : public BaseScreen {
+class HairSalon : public ActivityScreen {
 public:
     // Entries of FrontHair, BackHair and the style arrays.
     static constexpr std::size_t kStrandSlots = 500;

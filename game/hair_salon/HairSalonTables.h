@@ -34,7 +34,7 @@ inline constexpr int kTouchDotZ = -1000;
 // ---- backdrop and panel ----
 inline constexpr const char* kBackgroundPicture = "HV_Background.png";
 // The busy lock at entry: touches are ignored this long.
-inline constexpr float kEntryBusySeconds = 2.0f;
+inline constexpr float kEntryLock = 2.0f;
 inline constexpr const char* kSofaPicture = "HV_BG_sofa.png";
 // The sofa sits this far below the window centre.
 inline constexpr float kSofaDrop = 230.0f;
@@ -147,6 +147,10 @@ inline const engine::Vec2 kNextPosition{700.45f, 966.24f};
 // A pressed exit carries this opacity until the scene leaves.
 inline constexpr uint8_t kPressedOpacity = 254;
 inline constexpr float kExitDelay = 0.5f;
+// The press squeeze of an exit: to these shares of the canvas scale (y also times the tool scale) and back, each
+// half this long.
+inline constexpr float kExitSqueezeSeconds = 0.1f;
+inline const engine::Vec2 kExitSqueeze{0.85f, 0.75f};
 inline constexpr float kHomeFade = 1.0f;
 inline constexpr float kNextFade = 1.5f;
 inline constexpr float kBackKeyFade = 1.0f;

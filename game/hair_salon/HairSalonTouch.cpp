@@ -59,10 +59,10 @@ engine::Animate* blowingStart(const hairsalon::BlowingPart& row) {
     return animateFiles({row.start.begin(), row.start.end()}, row.step);
 }
 
-bool runsNothing(const engine::Node* node) { return node->getNumberOfRunningActions() == 0; }
-
 // An item the end of a touch may take: under the finger, shown and not rocking.
-bool takeable(const engine::Sprite* item, bool hit) { return hit && runsNothing(item) && item->isVisible(); }
+bool takeable(const engine::Sprite* item, bool hit) {
+    return hit && BaseScreen::runsNoAction(item) && item->isVisible();
+}
 
 }  // namespace
 
@@ -148,7 +148,7 @@ bool HairSalon::pickToolAtFinger() {
         engine::Sprite* item = tools[static_cast<std::size_t>(tool)];
         if (!takeable(item, hits(item))) continue;
         ResetAllFlag();
-        audio().playEffect(kPickSound);
+        playOnce(kPickSound);
         const ToolRow& row = *findTool(tool);
         holdTool(row, row.tapLift);
         loopSoundArmed = true;
@@ -163,7 +163,7 @@ bool HairSalon::pickBottleAtFinger() {
         engine::Sprite* liquid = bottleColor[static_cast<std::size_t>(bottle)];
         if (!takeable(liquid, hits(liquid))) continue;
         ResetAllFlag();
-        audio().playEffect(kPickSound);
+        playOnce(kPickSound);
         // A tapped bottle rocks where it stands; only a page flip lifts it.
         holdBottle(bottle, 0.0f);
         bottleShadow[static_cast<std::size_t>(bottle)]->setVisible(false);
@@ -191,11 +191,11 @@ void HairSalon::holdBottle(int bottle, float lift) {
 void HairSalon::Check_Shadow() {
     for (int i = 1; i <= kToolCount; ++i) {
         engine::Sprite* item = tools[static_cast<std::size_t>(i)];
-        toolShadow[static_cast<std::size_t>(i)]->setVisible(item->isVisible() && runsNothing(item));
+        toolShadow[static_cast<std::size_t>(i)]->setVisible(item->isVisible() && runsNoAction(item));
     }
     for (int i = 1; i <= kBottleCount; ++i) {
         engine::Sprite* item = bottleColor[static_cast<std::size_t>(i)];
-        bottleShadow[static_cast<std::size_t>(i)]->setVisible(item->isVisible() && runsNothing(item));
+        bottleShadow[static_cast<std::size_t>(i)]->setVisible(item->isVisible() && runsNoAction(item));
     }
 }
 
@@ -330,7 +330,7 @@ void HairSalon::voiceStep(const ToolRow& row) {
     praiseIndex = kSilentPraise;
     voicePlayed[static_cast<std::size_t>(row.voiceFlag)] = true;
     if (row.stopsEffects) audio().stopAllEffects();
-    audio().playEffect(row.voice);
+    playOnce(row.voice);
     if (row.voiceLocksPraise) {
         praiseLocked = true;
         scheduleOnce([this](float) { RandomEnable(); }, kPraiseLock, kPraiseTimer);

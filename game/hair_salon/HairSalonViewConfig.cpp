@@ -75,8 +75,6 @@ engine::Vec2 designPoint(const engine::Value& xValue, const engine::Value& yValu
     return {x, y};
 }
 
-engine::Vec2 toWindow(const engine::Vec2& design) { return {design.x * POSX(), design.y * POSY()}; }
-
 // The run of keys "0", "1", ... under side / "PosX", capped at what the salon can hold.
 int32_t countSide(const char* side) {
     const engine::ValueMap& xs = entry(entry(root(), side).asValueMap(), "PosX").asValueMap();
@@ -97,8 +95,9 @@ int32_t countSide(const char* side) {
 engine::Vec2 strandRoot(const char* side, int32_t i) {
     const engine::ValueMap& hair = entry(root(), side).asValueMap();
     const std::string key = std::to_string(i);
-    return toWindow(designPoint(entry(entry(hair, "PosX").asValueMap(), key),
-                                entry(entry(hair, "PosY").asValueMap(), key), std::string(side) + " strand " + key));
+    return designToWindow(designPoint(entry(entry(hair, "PosX").asValueMap(), key),
+                                      entry(entry(hair, "PosY").asValueMap(), key),
+                                      std::string(side) + " strand " + key));
 }
 
 }  // namespace
@@ -122,7 +121,7 @@ void HairSalonViewConfig::LoadFile(const std::string& file) {
 
 engine::Vec2 HairSalonViewConfig::PositionOfObject(const std::string& name) {
     const engine::ValueMap& object = entry(root(), name).asValueMap();
-    return toWindow(designPoint(entry(object, "PosX"), entry(object, "PosY"), "object " + name));
+    return designToWindow(designPoint(entry(object, "PosX"), entry(object, "PosY"), "object " + name));
 }
 
 engine::Vec2 HairSalonViewConfig::PositionOfFrontHair(int32_t i) { return strandRoot("FrontHair", i); }

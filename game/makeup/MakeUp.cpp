@@ -10,10 +10,6 @@
 #include "game/allclasses/ParticleSetup.h"
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
-#include "game/shell/Level_Screen.h"
-#include "game/shell/RoundFadeTransition.h"
-#include "game/shell/SwitchScene.h"
-#include "game/state/AppFlags.h"
 
 using namespace makeup;
 
@@ -59,7 +55,7 @@ void MakeUp::addToolkitLayers() {
 }
 
 void MakeUp::startTimers() {
-    schedule([this](float) { moreappHide(); }, "moreappHide");
+    hidePromotionEveryFrame();
     scheduleOnce([this](float) { Start_Vocal(); }, kOpeningVoiceDelay, "Start_Vocal");
 }
 
@@ -70,13 +66,7 @@ void MakeUp::addHandHintAndBackground() {
 }
 
 void MakeUp::applyTallLayout() {
-    yOffset = 0.0f;
-    if (!isIphone5) {
-        return;
-    }
-    yOffset = kTallOffset;
-    setScaleY(kTallSqueeze);
-    background->setScaleY(background->getScaleY() * kTallStretch);
+    yOffset = squeezeForTallScreen(background, kTallOffset);
     PartObj5->setPositionY(-yOffset);
 }
 
@@ -96,19 +86,11 @@ void MakeUp::addTouchAndKeys() {
 
 void MakeUp::update(float) {}
 
-void MakeUp::moreappHide() { demoClass::OXAPromotion_HideMoreButton(); }
-
 void MakeUp::Start_Vocal() { playVoice(kOpeningVoice); }
 
-void MakeUp::playVoice(const char* file) {
-    vocalId = engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
+void MakeUp::playVoice(const char* file) { vocalId = playOnce(file); }
 
-void MakeUp::onBackKey() {
-    engine::AudioEngine::getInstance().stopAllEffects();
-    Touch_Disable();
-    switchScene(RoundFadeTransition::create(kExitFade, Level_Screen::createScene()));
-}
+void MakeUp::onBackKey() { leaveByBackKey(kBackKeyFade); }
 
 void MakeUp::HideOnShare() { bottomBarLayer->setVisible(false); }
 
@@ -122,10 +104,6 @@ void MakeUp::CreatePinchIndication() {
         pinch->setPosition(designToWindow(kPinchPositions[k - 1]));
         pinchButtons[k] = pinch;
     }
-}
-
-void MakeUp::playOnce(const char* file) {
-    engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
 void MakeUp::Tap_Sound() { TapSound(); }

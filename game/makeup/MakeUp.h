@@ -7,7 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/makeup/MakeUpTables.h"
-#include "game/shell/BaseScreen.h"
+#include "game/shell/ActivityScreen.h"
 
 namespace engine {
 class ControlSlider;
@@ -27,7 +27,7 @@ class SpriteWithHue;
 // panel per category, the hue slider for hair, earrings and necklace, eyes that follow the finger, compliments and
 // the all-categories celebration. The members are the scene's whole state, in the order the make-up design lists
 // them; the tests and the bench read them directly.
-class MakeUp : public BaseScreen {
+class MakeUp : public ActivityScreen {
 public:
     // ---- template: construction, set-up and exits ----
     // A new scene holding one make-up table; null when it cannot be built (logged).
@@ -38,8 +38,6 @@ public:
     bool init() override;
     // Never scheduled; does nothing.
     void update(float dt) override;
-    // Keeps the cross-promotion button hidden (every frame).
-    void moreappHide();
     // The opening voice, 1.0 s after set-up.
     void Start_Vocal();
     // The back key: every effect stops, dispatcher off, 1.0 s round fade to the map. No busy test.
@@ -209,8 +207,6 @@ private:
     static void pulse(engine::Node* node);
     // The jelly of a tapped thumbnail, arrow or bar picture (0.6 s).
     static void jelly(engine::Sprite* sprite);
-    // A one-shot effect at pitch 1, pan 0, gain 1.
-    static void playOnce(const char* file);
     // A voice line that the next prompt or compliment stops.
     void playVoice(const char* file);
 };

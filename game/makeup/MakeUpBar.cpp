@@ -13,7 +13,7 @@ void MakeUp::CreateBottomPannel() {
     BottomCounter = 1;
     for (std::size_t i = 0; i < kCategoryCount; ++i) {
         const engine::Vec2 design = kCategories[i].bar.position;
-        barThumbPositions[i] = engine::Vec2(design.x * POSX(), design.y * POSY() - yOffset);
+        barThumbPositions[i] = designToWindow(design) - engine::Vec2(0.0f, yOffset);
     }
     bottomBarLayer = engine::Layer::create();
     addChild(bottomBarLayer, kBarZ);

@@ -30,8 +30,7 @@ void MakeUp::CheckPArticle() {
 
 void MakeUp::PlayVocal() {
     engine::AudioEngine::getInstance().stopEffect(vocalId);
-    const uint32_t n = engine::random32() % static_cast<uint32_t>(kCompliments.size());
-    playVoice(kCompliments[n]);
+    playVoice(randomLine(kCompliments));
 }
 
 void MakeUp::SelectImgEffect(const std::string& file, const engine::Vec2& from, const engine::Vec2& to,

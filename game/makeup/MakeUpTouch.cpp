@@ -12,18 +12,9 @@
 #include "game/makeup/MakeUp.h"
 #include "game/makeup/MakeUpTables.h"
 #include "game/shell/ActivityRoutes.h"
-#include "game/shell/Level_Screen.h"
 #include "game/shell/PagedPanel.h"
-#include "game/shell/RoundFadeTransition.h"
-#include "game/shell/SwitchScene.h"
 
 using namespace makeup;
-
-namespace {
-
-bool isIdle(const engine::Node* node) { return node->getNumberOfRunningActions() == 0; }
-
-}  // namespace
 
 void MakeUp::jelly(engine::Sprite* sprite) { MyEffect::ShakingJelly(sprite, kJellyStep, kJellyDelay); }
 
@@ -38,7 +29,7 @@ void MakeUp::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::
         return;
     }
     engine::Touch* touch = touches.front();
-    const engine::Vec2 world = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+    const engine::Vec2 world = glPointOf(touch);
     barTouchPoint = bottomBarLayer->convertToNodeSpace(world);
     for (std::size_t k = 0; k < kCategoryCount; ++k) {
         panelTouchPoints[k] = panelLayers[k]->convertToNodeSpace(world);
@@ -57,10 +48,10 @@ void MakeUp::pressHome() {
     if (!hits(homeButton)) {
         return;
     }
-    engine::AudioEngine::getInstance().stopAllEffects();
+    startLeaving();
     playOnce(kButtonSound);
     pulse(homeButton);
-    switchScene(RoundFadeTransition::create(kExitFade, Level_Screen::createScene()));
+    leaveForMap(kHomeFade);
 }
 
 void MakeUp::pressNext() {
@@ -68,15 +59,15 @@ void MakeUp::pressNext() {
     if (!hits(nextButton) || !requireActivity(Activity::DressUp)) {
         return;
     }
-    engine::AudioEngine::getInstance().stopAllEffects();
+    startLeaving();
     Touch_Disable();
     playOnce(kButtonSound);
     pulse(nextButton);
-    switchScene(RoundFadeTransition::create(kExitFade, createActivityScene(Activity::DressUp)));
+    goOnTo(Activity::DressUp, kNextFade);
 }
 
 void MakeUp::pressHideToggle() {
-    if (!hits(hidePanelButton) || !isIdle(hidePanelButton)) {
+    if (!hits(hidePanelButton) || !runsNoAction(hidePanelButton)) {
         return;
     }
     playOnce(kButtonSound);
@@ -95,7 +86,7 @@ void MakeUp::pressHideToggle() {
 
 void MakeUp::pageBar() {
     // The arrows react while the bar is hidden too: their test ignores visibility.
-    if (hitsAt(nextBtn, barTouchPoint) && paging::isActive(nextBtn) && isIdle(nextBtn)) {
+    if (hitsAt(nextBtn, barTouchPoint) && paging::isActive(nextBtn) && runsNoAction(nextBtn)) {
         CountValue += 1;
         engine::log("CountValue && BottomCounter == %d , %d", CountValue, BottomCounter);
         jelly(nextBtn);
@@ -111,7 +102,7 @@ void MakeUp::pageBar() {
         if (CountValue == kLastBarPage) {
             paging::setActive(nextBtn, false);
         }
-    } else if (hitsAt(prevBtn, barTouchPoint) && paging::isActive(prevBtn) && isIdle(prevBtn)) {
+    } else if (hitsAt(prevBtn, barTouchPoint) && paging::isActive(prevBtn) && runsNoAction(prevBtn)) {
         CountValue -= 1;
         engine::log("CountValue  Minus== %d", CountValue);
         playOnce(kButtonSound);
@@ -195,7 +186,7 @@ void MakeUp::pagePanels() {
         engine::Sprite* const* thumbs = panelThumbs[k].data();
         // Both arrows wait for the paging slides of the panel (their jelly outlasts them), so a lock cut short by
         // an earlier pending release cannot put two pages on screen.
-        const bool panelIdle = isIdle(downArrows[k]) && isIdle(upArrows[k]);
+        const bool panelIdle = runsNoAction(downArrows[k]) && runsNoAction(upArrows[k]);
         if (hitsAt(downArrows[k], point) && paging::isActive(downArrows[k]) && panelIdle) {
             jelly(downArrows[k]);
             playOnce(kButtonSound);
@@ -231,7 +222,7 @@ void MakeUp::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::
         return;
     }
     engine::Touch* touch = touches.front();
-    const engine::Vec2 world = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+    const engine::Vec2 world = glPointOf(touch);
     touchLocation = storeTouchPoint(touch);
     StopEyeRotation();
     engine::log("Vec2(%0.0f*POSX,%0.0f*POSY)", static_cast<double>(touchLocation.x),

@@ -19,7 +19,7 @@ using namespace photo;
 
 void Camera_fnal_main::openCamera() {
     demoClass::Hide_Banner();
-    engine::AudioEngine::getInstance().playEffect(kCameraSound);
+    playOnce(kCameraSound);
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
     store.setBoolForKey(kGalleryOpenKey, false);
     // An answer left from an earlier camera (or an earlier run) must not pass for this one's.

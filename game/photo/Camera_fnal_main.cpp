@@ -1,7 +1,5 @@
 #include "game/photo/Camera_fnal_main.h"
 
-#include "engine/actions/Actions.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -11,9 +9,6 @@
 #include "game/allclasses/SpriteHelpers.h"
 #include "game/bridge/demoClass.h"
 #include "game/photo/Camera_fnal_mainTables.h"
-#include "game/shell/Level_Screen.h"
-#include "game/shell/RoundFadeTransition.h"
-#include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 #include "game/state/MakeoverLook.h"
 
@@ -41,12 +36,12 @@ bool Camera_fnal_main::init() {
 
 void Camera_fnal_main::startReportsAndTimers() {
     reportScreen("Camera_fnal_main");
-    scheduleOnce([this](float) { startKeyBack(); }, kKeyBackDelay, "startKeyBack");
+    scheduleOnce([this](float) { startKeyBack(); }, kBackKeyDelay, "startKeyBack");
     scheduleOnce([this](float) { start_Vocal(); }, kOpeningVoiceDelay, "start_Vocal");
     isPhotoPopupOpen = false;
     isCameraPopupOpen = false;
-    lockDispatcher(kEntryLockSeconds);
-    schedule([this](float) { moreappHide(); }, "moreappHide");
+    lockDispatcher(kEntryLock);
+    hidePromotionEveryFrame();
     demoClass::OXAPromotion_HideMoreButton();
 }
 
@@ -85,15 +80,13 @@ void Camera_fnal_main::Menu_NExtbtn() {
 }
 
 void Camera_fnal_main::applyTallLayout() {
-    setScaleY(kTallSqueeze);
-    backgroundSprite->setScaleY(kTallStretch);
+    // The booth moves no rows outwards: its home button takes the tall offset in its own place.
+    squeezeForTallScreen(backgroundSprite, 0.0f);
 }
-
-void Camera_fnal_main::moreappHide() { demoClass::OXAPromotion_HideMoreButton(); }
 
 void Camera_fnal_main::TouchEnable() { Touch_Enable(); }
 
-void Camera_fnal_main::start_Vocal() { vocalId = engine::AudioEngine::getInstance().playEffect(kOpeningVoice); }
+void Camera_fnal_main::start_Vocal() { vocalId = playOnce(kOpeningVoice); }
 
 void Camera_fnal_main::disbale_buttons() {
     for (const PhotoButton& row : kPhotoButtons) (this->*row.member)->setEnabled(false);
@@ -130,17 +123,13 @@ void Camera_fnal_main::onBackKey() {
     }
     stopAllActions();
     stopSceneWork();
+    Touch_Disable();
     leaveForMap(kBackKeyFade);
 }
 
 void Camera_fnal_main::stopSceneWork() {
-    engine::AudioEngine::getInstance().stopAllEffects();
+    startLeaving();
     unscheduleAllCallbacks();
-}
-
-void Camera_fnal_main::leaveForMap(float fade) {
-    Touch_Disable();
-    switchScene(RoundFadeTransition::create(fade, Level_Screen::createScene()));
 }
 
 const std::vector<engine::Touch*>* Camera_fnal_main::gettouches() { return touches; }

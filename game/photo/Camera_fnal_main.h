@@ -4,7 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/dressup/FullBodyFigure.h"
-#include "game/shell/BaseScreen.h"
+#include "game/shell/ActivityScreen.h"
 
 namespace engine {
 class Event;
@@ -20,7 +20,7 @@ class Touch;
 // The photo booth: the dressed girl over four backgrounds, framed photos saved to the gallery, the camera hand-over
 // with the Java side and posing the figure. The members are the scene's whole state, in the order the booth's
 // design lists them; the tests and the bench read them directly.
-class Camera_fnal_main : public BaseScreen {
+class Camera_fnal_main : public ActivityScreen {
 public:
     // ---- template: construction, set-up, the back key ----
     // A new scene holding one photo booth; null when it cannot be built (logged).
@@ -31,8 +31,6 @@ public:
     bool init() override;
     // The home button, top left.
     void Menu_NExtbtn();
-    // Hides the cross-promotion button (every frame).
-    void moreappHide();
     // Input on: the end of a touch lock.
     void TouchEnable();
     // The opening voice line; its id is kept so that a compliment can stop it.
@@ -125,10 +123,9 @@ private:
     bool addFigure();
     void applyTallLayout();
 
-    // Every sound effect and every timer of the scene (the per-frame ones and the camera poll included) stop.
+    // The booth's leave: every sound effect and every timer of the scene (the per-frame ones and the camera poll
+    // included) stop.
     void stopSceneWork();
-    // Input off and the activity map after a round fade of fade seconds.
-    void leaveForMap(float fade);
     // The four controls the captures leave out and a drag hides.
     void setControlsVisible(bool visible);
     // The press pulse of a button.

@@ -17,8 +17,8 @@ namespace photo {
 
 // ---- timers from the scene's start ----
 inline constexpr float kOpeningVoiceDelay = 1.0f;
-inline constexpr float kKeyBackDelay = 1.5f;
-inline constexpr float kEntryLockSeconds = 3.0f;
+inline constexpr float kBackKeyDelay = 1.5f;
+inline constexpr float kEntryLock = 3.0f;
 inline constexpr const char* kOpeningVoice = "It's time to  take a good picture.mp3";
 
 // ---- z orders on the scene layer ----

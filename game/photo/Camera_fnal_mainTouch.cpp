@@ -2,8 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/platform/AudioEngine.h"
-#include "engine/runtime/Director.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -15,7 +13,7 @@
 using namespace photo;
 
 bool Camera_fnal_main::onTouchesBegan(engine::Touch* touch, engine::Event*) {
-    const engine::Vec2 gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+    const engine::Vec2 gl = glPointOf(touch);
     if (isPhotoPopupOpen) {
         touchInPhotoPopup = photoPopup->convertToNodeSpace(gl);
     }
@@ -42,17 +40,18 @@ bool Camera_fnal_main::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     if (isPhotoPopupOpen || isCameraPopupOpen) {
         return true;
     }
-    if (hits(homeButton) && homeButton->getNumberOfRunningActions() == 0) {
+    if (hits(homeButton) && runsNoAction(homeButton)) {
         stopSceneWork();
         TapSound();
         homeButton->runAction(engine::Sequence::create(
             engine::ScaleTo::create(kHomeSquashStep, kHomeSquash.x * POSX(), kHomeSquash.y * POSY()),
             engine::ScaleTo::create(kHomeSquashStep, kHomeSquashEnd.x * POSX(), kHomeSquashEnd.y * POSY())));
+        Touch_Disable();
         leaveForMap(kHomeFade);
         return true;
     }
     if (hitsAt(figure.bodySprite, inFigure)) {
-        engine::AudioEngine::getInstance().playEffect(kMirrorSound);
+        playOnce(kMirrorSound);
         figureLayer->setScaleX(-figureLayer->getScaleX());
         figureLayer->setTag(kDragArmed);
     }

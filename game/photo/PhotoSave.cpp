@@ -1,7 +1,8 @@
 // The three buttons' callback, the backgrounds, the saved photo with its popup and gallery request, compliments.
+#include <span>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/runtime/Director.h"
@@ -28,7 +29,7 @@ void Camera_fnal_main::camera_button_action(engine::Ref* sender) {
         if (row.tag != button->getTag()) {
             continue;
         }
-        if (row.waitsForPulse && button->getNumberOfRunningActions() != 0) {
+        if (row.waitsForPulse && !runsNoAction(button)) {
             return;
         }
         pulse(button);
@@ -44,7 +45,7 @@ void Camera_fnal_main::pulse(engine::MenuItemImage* button) {
 }
 
 void Camera_fnal_main::nextBackground() {
-    engine::AudioEngine::getInstance().playEffect(kBackgroundSound);
+    playOnce(kBackgroundSound);
     backgroundIndex = backgroundIndex % kBackgroundCount + 1;
     backgroundChanged = true;
     backgroundSprite->setTexture(numberedPicture(kBackgroundPattern, backgroundIndex));
@@ -59,7 +60,7 @@ void Camera_fnal_main::savePhoto() {
 }
 
 void Camera_fnal_main::take_Photo() {
-    engine::AudioEngine::getInstance().playEffect(kClickSound);
+    playOnce(kClickSound);
     setControlsVisible(false);
     const bool written = captureToFile(this, kSaveFile, false);
     setControlsVisible(true);
@@ -137,13 +138,11 @@ void Camera_fnal_main::dropPhotoPopup() {
 }
 
 void Camera_fnal_main::Appreciation() {
-    if (getNumberOfRunningActions() != 0) {
+    if (!runsNoAction(this)) {
         return;
     }
-    auto& audio = engine::AudioEngine::getInstance();
-    audio.stopEffect(vocalId);
+    engine::AudioEngine::getInstance().stopEffect(vocalId);
     runAction(engine::DelayTime::create(kComplimentLock));
-    const uint32_t r = engine::random32();
-    audio.playEffect(backgroundChanged ? kBackgroundCompliments[r % kBackgroundCompliments.size()]
-                                       : kPhotoCompliments[r % kPhotoCompliments.size()]);
+    using Lines = std::span<const char* const>;
+    playOnce(randomLine(backgroundChanged ? Lines(kBackgroundCompliments) : Lines(kPhotoCompliments)));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/EventDispatcher.h"
@@ -83,9 +85,12 @@ void BaseScreen::addAllAtOnceListener() {
     engine::EventDispatcher::instance().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
+engine::Vec2 BaseScreen::glPointOf(const engine::Touch* touch) {
+    return engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+}
+
 engine::Vec2 BaseScreen::storeTouchPoint(const engine::Touch* touch) {
-    const engine::Vec2 gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    touchPoint = convertToNodeSpace(gl);
+    touchPoint = convertToNodeSpace(glPointOf(touch));
     return touchPoint;
 }
 
@@ -95,7 +100,9 @@ bool BaseScreen::hitsAt(const engine::Node* node, const engine::Vec2& point) {
     return node && node->getBoundingBox().containsPoint(point);
 }
 
-bool BaseScreen::isBusy() const { return busySprite && busySprite->getNumberOfRunningActions() != 0; }
+bool BaseScreen::runsNoAction(const engine::Node* node) { return node->getNumberOfRunningActions() == 0; }
+
+bool BaseScreen::isBusy() const { return busySprite && !runsNoAction(busySprite); }
 
 void BaseScreen::holdBusy(float seconds) {
     static bool told = false;
@@ -132,6 +139,25 @@ void BaseScreen::debounce(engine::Node* node, float seconds) {
     if (missing(node, told, "debounce: no node to debounce")) return;
     node->setTag(kDebounceTag);
     node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), TagChange::create(kReadyTag)));
+}
+
+float BaseScreen::tallScale() { return isIphone5 ? kTallSqueeze : 1.0f; }
+
+float BaseScreen::squeezeForTallScreen(engine::Node* background, float offset) {
+    if (!isIphone5) return 0.0f;
+    setScaleY(kTallSqueeze);
+    if (background) background->setScaleY(background->getScaleY() * kTallStretch);
+    return offset;
+}
+
+uint32_t BaseScreen::playOnce(const std::string& file) {
+    return engine::AudioEngine::getInstance().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+const char* BaseScreen::randomLine(std::span<const char* const> lines) {
+    static bool told = false;
+    if (missing(lines.empty() ? nullptr : lines.data(), told, "randomLine: an empty list; nothing to say")) return "";
+    return lines[engine::random32() % lines.size()];
 }
 
 void BaseScreen::park(engine::Node* node) {

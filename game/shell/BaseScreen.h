@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -93,6 +94,8 @@ public:
     void addTouchListener();
     // An all-at-once listener bound to the layer's touches handlers (make-up, dress-up).
     void addAllAtOnceListener();
+    // The touch's position in the engine's GL coordinates (origin bottom left), where every conversion starts.
+    static engine::Vec2 glPointOf(const engine::Touch* touch);
     // Stores the touch's position in this layer's space in touchPoint and returns it.
     engine::Vec2 storeTouchPoint(const engine::Touch* touch);
     // True when touchPoint lies in the node's bounding box (a node scaled to 0 is never hit).
@@ -101,6 +104,8 @@ public:
     static bool hitsAt(const engine::Node* node, const engine::Vec2& point);
 
     // ---- the busy lock ----
+    // True when the node runs no action (a busy control, a rocking tool, a glide on its way all run one).
+    static bool runsNoAction(const engine::Node* node);
     // True while busySprite runs at least one action.
     bool isBusy() const;
     // Blocks input for seconds: a plain delay on busySprite (several may overlap; the last one ends the lock). A
@@ -123,6 +128,20 @@ public:
     static bool isDebounced(const engine::Node* node);
     // Gives the node the debounce tag and puts 1 back after seconds (a null node is told once in the log).
     static void debounce(engine::Node* node, float seconds);
+
+    // ---- the tall-screen layout ----
+    // The vertical scale of a squeezed part: kTallSqueeze on the tall layout, 1 without it.
+    static float tallScale();
+    // The squeeze of a whole screen layer on the tall layout: the layer at kTallSqueeze vertically and, when given,
+    // its full-canvas background stretched by kTallStretch so that it still fills the canvas. Returns how far the
+    // screen moves its top and bottom rows outwards: offset on the tall layout, 0 without it.
+    float squeezeForTallScreen(engine::Node* background, float offset);
+
+    // ---- sounds ----
+    // Plays an effect once at pitch 1, pan 0, gain 1; returns its id.
+    static uint32_t playOnce(const std::string& file);
+    // One line of the list at random (one draw); an empty list gives "" and says so once in the log.
+    static const char* randomLine(std::span<const char* const> lines);
 
     // ---- parking ----
     // Moves the node far outside the canvas (a null node is told once in the log).

@@ -90,7 +90,7 @@ bool LanguageSelection::init() {
 void LanguageSelection::onKeyReleased(int, engine::Event*) {}
 
 engine::Vec2 LanguageSelection::storeTouchPoint(const engine::Touch* touch) {
-    touchPoint = convertToNodeSpace(engine::Director::getInstance()->convertToGL(touch->getLocationInView()));
+    touchPoint = convertToNodeSpace(BaseScreen::glPointOf(touch));
     return touchPoint;
 }
 

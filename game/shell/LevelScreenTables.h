@@ -66,11 +66,11 @@ inline const DecorGroup kFurtherTrees{"LS_tree1.png", 0, {0.7f, 0.2f}, kTree1Pos
 
 // ---- set-up ----
 // The tall layout widens the clouds' band by this much.
-inline constexpr float kTallScreenOffset = 120.0f;
+inline constexpr float kTallOffset = 120.0f;
 inline constexpr const char* kMapMusic = "level screen.mp3";
 inline constexpr const char* kBackgroundPicture = "LS_bg.png";
 // The entry lock: touches and the back key wait this long.
-inline constexpr float kEntryBusySeconds = 3.0f;
+inline constexpr float kEntryLock = 3.0f;
 inline constexpr const char* kSkyParticles = "SkyParticle.plist";
 inline constexpr int kSkyZ = 12;
 inline constexpr int kBuildingZ = 0;

@@ -121,16 +121,13 @@ void Level_Screen::startReportsAndState() {
 }
 
 void Level_Screen::applyTallLayout() {
-    tallScreenOffset = 0;
-    if (isIphone5) {
-        tallScreenOffset = kTallScreenOffset;
-        setScaleY(kTallSqueeze);
-    }
+    // The map keeps its background unstretched.
+    tallScreenOffset = squeezeForTallScreen(nullptr, kTallOffset);
 }
 
 void Level_Screen::addBackground() {
     busySprite = createSprite(this, kBackgroundPicture, windowCentre());
-    holdBusy(kEntryBusySeconds);
+    holdBusy(kEntryLock);
 }
 
 void Level_Screen::addSky() {

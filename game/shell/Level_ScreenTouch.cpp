@@ -100,7 +100,7 @@ void Level_Screen::openActivity(std::size_t index, bool buildingHit) {
     // Its breath or wobble stops; the relative bounce keeps a mirrored node mirrored.
     tapped->stopAllActions();
     bounceThenNevigate(tapped, true, static_cast<int32_t>(index + 1));
-    engine::AudioEngine::getInstance().playEffect(kSparkle.sound, false, 1.0f, 0.0f, 1.0f);
+    playOnce(kSparkle.sound);
     engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kSparkle.particles);
     sparkle->setPosition(buildingSprite[index]->getPosition());
     addChild(sparkle, kSparkle.z);

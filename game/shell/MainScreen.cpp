@@ -47,17 +47,10 @@ void MainScreen::startReports() {
 
 void MainScreen::addBackground() {
     busySprite = createSprite(this, kBackgroundPicture, kBackgroundPosition);
-    holdBusy(kEntryBusySeconds);
+    holdBusy(kEntryLock);
 }
 
-void MainScreen::applyTallLayout() {
-    tallOffset = 0.0f;
-    if (isIphone5) {
-        tallOffset = kTallOffset;
-        setScaleY(kTallSqueeze);
-        busySprite->setScaleY(kTallStretch);
-    }
-}
+void MainScreen::applyTallLayout() { tallOffset = squeezeForTallScreen(busySprite, kTallOffset); }
 
 engine::Sprite* MainScreen::addMenuSprite(const MenuSprite& row) {
     engine::Sprite* sprite =
@@ -153,7 +146,7 @@ void MainScreen::popIn(engine::Node* node, float delay, bool wobbleAfter) {
 void MainScreen::startingEffect() {
     scheduleOnce([this](float) { moreButtonManage(); }, kIntroDelays.moreButton, "moreButtonManage");
     debounce(titleSprite, kTitleDebounce);
-    engine::AudioEngine::getInstance().playEffect(kTitleJingle, false, 1.0f, 0.0f, 1.0f);
+    playOnce(kTitleJingle);
 
     titleSprite->runAction(engine::Sequence::create(
         engine::EaseBackInOut::create(engine::Spawn::create(engine::RotateBy::create(kPopSeconds, kTitleTurn),
@@ -219,7 +212,7 @@ void MainScreen::randomAnimation() {
     float d = 0.0f;
     // Two draws in five: the tap with its sound; else the blink.
     if (r == 1 || r == 3) {
-        tapSoundId = audio.playEffect(kGirlAnimations.tapSound, false, 1.0f, 0.0f, 1.0f);
+        tapSoundId = playOnce(kGirlAnimations.tapSound);
         girlSkeleton->setAnimation(kGirlAnimations.track, kGirlAnimations.tap, false);
         d = kGirlAnimations.tapSeconds;
     } else {

@@ -26,7 +26,7 @@ struct MenuSprite {
 inline const engine::Vec2 kBackgroundPosition{384, 512};
 inline constexpr const char* kBackgroundPicture = "MS_bg.png";
 // The entry lock: touches and the back key wait this long.
-inline constexpr float kEntryBusySeconds = 3.0f;
+inline constexpr float kEntryLock = 3.0f;
 // The tall layout moves the top and bottom rows outwards by this much.
 inline constexpr float kTallOffset = 130.0f;
 

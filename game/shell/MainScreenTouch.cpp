@@ -114,14 +114,14 @@ void MainScreen::shareCapture() {
 
 void MainScreen::tapTitle() {
     debounce(titleSprite, kTitleDebounce);
-    engine::AudioEngine::getInstance().playEffect(kTitleJingle, false, 1.0f, 0.0f, 1.0f);
+    playOnce(kTitleJingle);
     buttonTapEffect(titleSprite, false);
     buttonTapEffect(subtitleSprite, false);
 }
 
 void MainScreen::tapGirl() {
     debounce(girlSkeleton, kGirlAnimations.debounce);
-    tapSoundId = engine::AudioEngine::getInstance().playEffect(kGirlAnimations.tapSound, false, 1.0f, 0.0f, 1.0f);
+    tapSoundId = playOnce(kGirlAnimations.tapSound);
     girlSkeleton->setAnimation(kGirlAnimations.track, kGirlAnimations.tap, false);
     idleTimerSprite->stopAllActions();
     idleTimerSprite->runAction(engine::Sequence::create(engine::DelayTime::create(kGirlAnimations.tapSeconds),

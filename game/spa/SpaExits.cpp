@@ -3,15 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
 #include "game/allclasses/ParticleSetup.h"
-#include "game/bridge/demoClass.h"
 #include "game/shell/ActivityRoutes.h"
-#include "game/shell/Level_Screen.h"
-#include "game/shell/RoundFadeTransition.h"
-#include "game/shell/SwitchScene.h"
 #include "game/spa/SpaView.h"
 #include "game/spa/SpaViewTables.h"
 
@@ -37,8 +32,6 @@ engine::Action* blinkLoop(uint8_t first, float firstWait, uint8_t second, float 
 }
 
 }  // namespace
-
-uint32_t SpaView::playOnce(const char* file) { return audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 void SpaView::speak(const char* line) {
     audio().stopEffect(vocalId);
@@ -66,21 +59,17 @@ void SpaView::viewDone() {
 }
 
 void SpaView::navigate() {
-    audio().stopAllEffects();
+    startLeaving();
     if (navigateTarget == kHomeTarget) {
-        switchScene(RoundFadeTransition::create(kExitFade, Level_Screen::createScene()));
+        leaveForMap(kHomeFade);
     } else if (navigateTarget == kNextTarget) {
-        if (engine::Scene* makeUp = createActivityScene(Activity::MakeUp)) {
-            switchScene(RoundFadeTransition::create(kExitFade, makeUp));
-        }
+        goOnTo(Activity::MakeUp, kNextFade);
     }
 }
 
 void SpaView::onBackKey() {
     // No busy test: the back key leaves even while a tool is held or a step is running.
-    audio().stopAllEffects();
-    Touch_Disable();
-    switchScene(RoundFadeTransition::create(kExitFade, Level_Screen::createScene()));
+    leaveByBackKey(kBackKeyFade);
 }
 
 void SpaView::Start_Vocal() {
@@ -90,7 +79,7 @@ void SpaView::Start_Vocal() {
     scheduleOnce([this](float) { Touch_Enable(); }, kVoiceInputRequest, "Touch_Enable");
 }
 
-void SpaView::RandomVocal() { speak(kPraiseLines[engine::random32() % kPraiseLines.size()]); }
+void SpaView::RandomVocal() { speak(randomLine(kPraiseLines)); }
 
 void SpaView::CharacterEyeblink() {
     engine::Sprite* open = characterPart[kOpenEyesPart];
@@ -112,8 +101,6 @@ void SpaView::CharacterEyeOpen() {
     characterPart[kOpenEyesPart]->setOpacity(255);
     characterPart[kClosedLidsPart]->setOpacity(0);
 }
-
-void SpaView::moreappHide() { demoClass::OXAPromotion_HideMoreButton(); }
 
 void SpaView::ShowOnShare() {
     homeButton->setVisible(true);

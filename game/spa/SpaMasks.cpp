@@ -79,7 +79,7 @@ void SpaView::Draw_Render() {
     if (!covered) {
         return;
     }
-    if (background->getNumberOfRunningActions() == 0) {
+    if (runsNoAction(background)) {
         toolSoundId = playOnce(kMaskSpreadSound);
         background->stopAllActions();
         background->runAction(engine::DelayTime::create(kSpreadSoundRest));

@@ -86,7 +86,7 @@ void SpaView::moveTweezers(const engine::Vec2& c) {
     for (engine::Sprite* hair : eyebrowHair) {
         if (hair->getTag() == kGone || !hair->getBoundingBox().intersectsRect(probe)) continue;
         CharacterEyeClose();
-        if (tweezers->getNumberOfRunningActions() == 0) {
+        if (runsNoAction(tweezers)) {
             playOnce(kTweezerSound);
             tweezers->runAction(engine::Sequence::create(ImageChange::create(kPinch[0].picture, kPinch[0].after),
                                                          ImageChange::create(kPinch[1].picture, kPinch[1].after),
@@ -215,7 +215,7 @@ void SpaView::moveEyePatch(const engine::Vec2&) {
     engine::Sprite* patch = toolSprite[static_cast<std::size_t>(tool)];
     patch->setPositionY(touchPoint.y + kCoverRaise + yOffset / 2);
     for (const EyeRow& eye : eyes()) {
-        const engine::Vec2 target(eye.patchTarget.x * POSX(), eye.patchTarget.y * POSY());
+        const engine::Vec2 target = designToWindow(eye.patchTarget);
         if (this->*eye.cover != 0 || !patch->getBoundingBox().intersectsRect(eyeSquare(target))) continue;
         playOnce(kPutSound);
         this->*eye.cover = kCovered;

@@ -97,9 +97,8 @@ void SpaView::reportAndPromotion() {
 }
 
 void SpaView::lockInputAtEntry() {
-    Touch_Disable();
-    scheduleOnce([this](float) { Touch_Enable(); }, kEntryInputLock, "Touch_Enable");
-    schedule([this](float) { moreappHide(); }, "moreappHide");
+    lockDispatcher(kEntryLock);
+    hidePromotionEveryFrame();
     demoClass::OXAPromotion_HideMoreButton();
 }
 
@@ -132,13 +131,7 @@ void SpaView::addDarkHints() {
 void SpaView::addBackground() { background = createSprite(this, kBackgroundPicture, kCanvasCentre); }
 
 void SpaView::applyTallLayout() {
-    yOffset = 0.0f;
-    if (!isIphone5) {
-        return;
-    }
-    yOffset = kTallYOffset;
-    setScaleY(kTallSqueeze);
-    background->setScaleY(kTallStretch);
+    yOffset = squeezeForTallScreen(background, kTallOffset);
     nextButton->setPosition(kNextPosition.x, kNextPosition.y + yOffset);
     homeButton->setPosition(kHomePosition.x, kHomePosition.y + yOffset);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
-#include "game/shell/BaseScreen.h"
+#include "game/shell/ActivityScreen.h"
 
 namespace engine {
 class Event;
@@ -24,7 +24,7 @@ class ParticleSetup;
 // hairs, cucumber slices, eye patches, sponge and powder, picked from a paged tool panel. The members are the
 // scene's whole state in the spa's own order; the tests and the bench read them directly. Availability lives in
 // node properties: an icon is usable only at opacity 255, tags carry progress, unused nodes are parked.
-class SpaView : public BaseScreen {
+class SpaView : public ActivityScreen {
 public:
     // Tool numbers 1..27, the index into toolIcon, toolSprite and toolShadow.
     static constexpr int kToolCount = 27;
@@ -87,8 +87,6 @@ public:
     void CharacterEyeClose();
     // Open eyes shown, closed lids hidden (never called).
     void CharacterEyeOpen();
-    // Every frame: keeps the cross-promotion button hidden.
-    void moreappHide();
     // Home and next visible / invisible (they vanish while a tool is held).
     void ShowOnShare();
     void HideOnShare();
@@ -277,8 +275,6 @@ public:
     void speak(const char* line);
     // Speaks the line only when a fresh random draw is even.
     void speakIfEven(const char* line);
-    // Plays an effect once (not kept).
-    static uint32_t playOnce(const char* file);
 
     // Picks by kind of tool (the icon chain's rows name them).
     void pickMask(int tool);

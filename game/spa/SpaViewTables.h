@@ -224,7 +224,7 @@ inline constexpr const char* kNextPicture = "Setting_next.png";
 inline const engine::Vec2 kHomePosition{68.0f, 975.0f};
 inline const engine::Vec2 kNextPosition{704.0f, 975.0f};
 // The tall layout's offset of the top and bottom rows (the squeeze and stretch are the base screen's).
-inline constexpr float kTallYOffset = 120.0f;
+inline constexpr float kTallOffset = 120.0f;
 
 // The celebration layer's and the emitters' definitions.
 struct EmitterRow {
@@ -347,7 +347,7 @@ inline constexpr std::size_t kLoweredCheckPoints = 6;
 const std::array<engine::Vec2, 40>& checkPointPositions();
 
 // ---- timers and timings ----
-inline constexpr float kEntryInputLock = 3.5f;
+inline constexpr float kEntryLock = 3.5f;
 inline constexpr float kOpeningVoiceDelay = 1.0f;
 inline constexpr float kVoiceInputRequest = 1.67f;
 inline constexpr float kBackKeyDelay = 3.0f;
@@ -357,7 +357,9 @@ inline constexpr int32_t kHomeTarget = 1;
 inline constexpr int32_t kNextTarget = 2;
 // The dark-circle rings set-up makes (entries of DarkHint).
 inline constexpr std::array<std::size_t, 2> kDarkHints = {1, 2};
-inline constexpr float kExitFade = 1.0f;
+inline constexpr float kHomeFade = 1.0f;
+inline constexpr float kNextFade = 1.0f;
+inline constexpr float kBackKeyFade = 1.0f;
 // The page button's and the home button's press pulse: to 0.9 over 0.2, back over 0.2.
 inline constexpr float kPulseScale = 0.9f;
 inline constexpr float kPulseSeconds = 0.2f;

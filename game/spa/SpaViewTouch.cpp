@@ -21,12 +21,6 @@ namespace {
 
 engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 
-engine::Vec2 glPoint(const engine::Touch* touch) {
-    return engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-}
-
-bool runsNothing(const engine::Node* node) { return node->getNumberOfRunningActions() == 0; }
-
 // The press pulse of a button: to 0.9 x S over 0.2 s and back.
 engine::Action* pulse() {
     const float s = canvasMeanScale();
@@ -38,7 +32,7 @@ engine::Action* pulse() {
 
 bool SpaView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
-    const engine::Vec2 panelPoint = pageLayer[static_cast<std::size_t>(toolPage)]->convertToNodeSpace(glPoint(touch));
+    const engine::Vec2 panelPoint = pageLayer[static_cast<std::size_t>(toolPage)]->convertToNodeSpace(glPointOf(touch));
     // The wash runs on every frame of a touch until clear stops it or the next touch restarts it.
     unscheduleUpdate();
     scheduleUpdate();
@@ -50,7 +44,7 @@ bool SpaView::onTouchesBegan(engine::Touch* touch, engine::Event*) {
 }
 
 bool SpaView::turnPage(engine::Sprite* button, int step) {
-    if (!hits(button) || button->getOpacity() != kUsable || !runsNothing(button)) {
+    if (!hits(button) || button->getOpacity() != kUsable || !runsNoAction(button)) {
         return false;
     }
     CharacterEyeblink();
@@ -72,14 +66,14 @@ void SpaView::pickIcon(const engine::Vec2& panelPoint) {
         engine::Sprite* icon = toolIcon[t];
         if (!icon->getBoundingBox().containsPoint(panelPoint) || icon->getOpacity() != kUsable) continue;
         // A shower waits for its return glide to end.
-        if (isShower(tool) && (!runsNothing(icon) || !runsNothing(toolSprite[t]))) continue;
+        if (isShower(tool) && (!runsNoAction(icon) || !runsNoAction(toolSprite[t]))) continue;
         (this->*toolRow(tool).pick)(tool);
         return;
     }
 }
 
 void SpaView::pressExits() {
-    if (hits(homeButton) && runsNothing(homeButton)) {
+    if (hits(homeButton) && runsNoAction(homeButton)) {
         playOnce(kButtonSound);
         navigateTarget = kHomeTarget;
         homeButton->runAction(pulse());
@@ -213,7 +207,7 @@ void SpaView::toolBegan(int tool) {
 
 void SpaView::onTouchesMoved(engine::Touch* touch, engine::Event*) {
     storeTouchPoint(touch);
-    const engine::Vec2 facePoint = characterLayer->convertToNodeSpace(glPoint(touch));
+    const engine::Vec2 facePoint = characterLayer->convertToNodeSpace(glPointOf(touch));
     if (selectedTool == 0) return;
     toolSprite[static_cast<std::size_t>(selectedTool)]->setPosition(touchPoint);
     if (const MoveStep move = toolRow(selectedTool).move) (this->*move)(facePoint);

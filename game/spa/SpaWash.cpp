@@ -101,7 +101,7 @@ void SpaView::update(float) {
 
 void SpaView::Towel_Tool() {
     const engine::Rect wipe(touchPoint.x, touchPoint.y + kWipeRise * POSY(), kWipeSide * POSX(), kWipeSide * POSY());
-    if (wipe.intersectsRect(mask[kFaceMask]->getBoundingBox()) && background->getNumberOfRunningActions() == 0) {
+    if (wipe.intersectsRect(mask[kFaceMask]->getBoundingBox()) && runsNoAction(background)) {
         toolSoundId = playOnce(kTowelSound);
         background->stopAllActions();
         background->runAction(engine::DelayTime::create(kRubSoundRest));

@@ -135,4 +135,21 @@ TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs) {
     setActivitySceneForTest(Activity::Spa, nullptr);
 }
 
+// A spa that is open but cannot be built: the salon stays and gets its input back instead of freezing.
+TEST(HairSalonExits, ANextSceneThatCannotBeBuiltLeavesTheSalonWithInput) {
+    setActivitySceneForTest(Activity::Spa, [] { return static_cast<engine::Scene*>(nullptr); });
+    SalonFixture f;
+    f.settle();
+    f.h.tap(onCanvas(f.salon->nextButton));
+    EXPECT_FALSE(engine::EventDispatcher::instance().isEnabled());
+    f.h.advance(0.5);
+    EXPECT_EQ(f.h.logCount("Spa View: no scene to go on to; staying"), 1);
+    EXPECT_TRUE(engine::EventDispatcher::instance().isEnabled());
+    f.h.advance(1.0);
+    EXPECT_EQ(f.h.screen(), "HairSalon");
+    f.h.back();
+    EXPECT_EQ(f.h.screen(), "RoundFadeTransition") << "the back key still leaves";
+    setActivitySceneForTest(Activity::Spa, nullptr);
+}
+
 }  // namespace
