@@ -15,8 +15,6 @@
 #include "game/dressup/DressupTables.h"
 #include "game/shell/ActivityRoutes.h"
 #include "game/shell/PagedPanel.h"
-#include "game/shell/RoundFadeTransition.h"
-#include "game/shell/SwitchScene.h"
 
 using namespace dressup;
 
@@ -41,13 +39,12 @@ void scaleColumnButton(engine::Node* button, bool shown) {
 void DressupNew::nextStep() {
     // Leaving with the dispatcher off and nowhere to go would freeze the wardrobe.
     if (!requireActivity(Activity::Photo)) return;
-    engine::Scene* next = createActivityScene(Activity::Photo);
-    if (!next) return;
     startLeaving();
     playOnce(kNextSound);
     pressPulse(nextButton);
     Touch_Disable();
-    switchScene(RoundFadeTransition::create(kNextFade, next));
+    // Built last, once this scene has stopped its sounds and switched input off.
+    goOnTo(Activity::Photo, kNextFade);
 }
 
 void DressupNew::homeStep() {

@@ -62,23 +62,29 @@ void Camera_fnal_main::Check() {
 
 void Camera_fnal_main::showCameraPicture() {
     engine::KeyValueStore& store = engine::KeyValueStore::getInstance();
-    store.setIntegerForKey(kPhotoTakeKey, kConsumed);
-    store.flush();
+    const auto consume = [&store] {
+        store.setIntegerForKey(kPhotoTakeKey, kConsumed);
+        store.flush();
+    };
     setControlsVisible(true);
-    demoClass::Show_Banner();
-    // Only a readable PNG within the picture loader's size limit makes a sprite.
+    // Only a readable PNG within the picture loader's size limit makes a sprite. It is read before anything else
+    // is shown, so that an unreadable one goes the way of a return without a picture.
     const std::string path = engine::FileUtils::getInstance().getWritablePath() + kCameraFile;
     engine::Sprite* picture = engine::Sprite::create(path);
     if (!picture) {
         engine::log("camera: no readable picture in %s; taken as a return without one", kCameraFile);
+        demoClass::Show_Banner();
         scheduleOnce([this](float) { enable_buttons(); }, kEmptyReturnButtonsLock, "enable_buttons");
+        consume();
         return;
     }
     unschedule("enable_buttons");
     scheduleOnce([this](float) { enable_buttons(); }, kPictureButtonsLock, "enable_buttons");
+    demoClass::Show_Banner();
 
     cameraPopup = buildFrame(kCameraPopupZ, kCameraBackdropPicture, kCameraCloseAt, cameraPopupClose, cameraPopupBg);
     cameraPopup->setScale(0.0f);
+    consume();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     cameraPicture = picture;
     cameraPicture->setPosition(win.width / 2, win.height / 2);

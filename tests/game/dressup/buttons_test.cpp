@@ -9,6 +9,7 @@
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/ControlSlider.h"
 #include "engine/scene/Layer.h"
+#include "game/photo/Camera_fnal_main.h"
 #include "game/shell/ActivityRoutes.h"
 #include "harness/Pixels.h"
 
@@ -218,6 +219,41 @@ TEST(DressupNewExits, HomeFadesToTheMapAndNextToThePhotoBoothOnlyOnceItIsOpen) {
         f.h.advance(1.6);
         EXPECT_EQ(f.h.screen(), "Camera_fnal_main");
     }
+}
+
+// What the wardrobe had done when the photo booth's scene was built, as the next button's stand-in sees it.
+struct AtPhotoBuild {
+    static inline int builds = 0;
+    static inline std::vector<engine::AudioEngine::Call> sounds;
+    static inline bool inputOn = true;
+    static engine::Scene* build() {
+        ++builds;
+        sounds = engine::AudioEngine::getInstance().calls();
+        inputOn = engine::EventDispatcher::instance().isEnabled();
+        return Camera_fnal_main::createScene();
+    }
+};
+
+// The next button stops every sound, plays its tap and switches input off before the booth is built; the route is
+// tested without building anything.
+TEST(DressupNewExits, NextBuildsThePhotoBoothLastAfterTheSoundsAndTheInputLock) {
+    setActivitySceneForTest(Activity::Photo, &AtPhotoBuild::build);
+    AtPhotoBuild::builds = 0;
+    Settled f;
+    const int reportsBefore = f.h.javaCount("AnalyticsBridge.sendScreen");
+    f.tap(f.d().nextButton);
+    setActivitySceneForTest(Activity::Photo, nullptr);
+    ASSERT_EQ(AtPhotoBuild::builds, 1);
+    const auto& sounds = AtPhotoBuild::sounds;
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_EQ(sounds[sounds.size() - 2].kind, engine::AudioEngine::Call::Kind::STOP_ALL);
+    EXPECT_EQ(sounds.back().kind, engine::AudioEngine::Call::Kind::PLAY);
+    EXPECT_EQ(sounds.back().file, "tap button.mp3");
+    EXPECT_FALSE(AtPhotoBuild::inputOn);
+    EXPECT_EQ(f.h.javaCount("AnalyticsBridge.sendScreen"), reportsBefore + 1) << "the booth's own report, once";
+    EXPECT_EQ(f.h.screen(), "RoundFadeTransition");
+    f.h.advance(1.6);
+    EXPECT_EQ(f.h.screen(), "Camera_fnal_main");
 }
 
 }  // namespace

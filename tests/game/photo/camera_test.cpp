@@ -227,4 +227,32 @@ TEST(Camera_fnal_mainCamera, ASecondPressWhilePollingRunsTheHandOverAgainWithOne
     EXPECT_TRUE(b.isCameraPopupOpen);
 }
 
+// A picture that arrives shows the banner before the poll consumes "Photo_Take"; one that cannot be read does the
+// same, as a return without a picture does.
+TEST(Camera_fnal_mainCamera, ThePollShowsTheBannerBeforeItConsumesThePicture) {
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "readable" : "unreadable");
+        PhotoFixture f;
+        f.ready();
+        Camera_fnal_main& b = f.booth();
+        JavaSide::setCamera(JavaSide::Camera::MANUAL);
+        f.press(b.cameraButton);
+        if (readable)
+            std::filesystem::copy_file(std::string(MAKEOVER_FIXTURES_DIR) + "/photo/camera_400x300.png",
+                                       f.h.writablePath() + "Camera_Screen_Full_main.png");
+        int64_t javaAtConsume = -1;
+        engine::KeyValueStore::getInstance().setWriteObserver([&javaAtConsume](const Write& w) {
+            if (w.key == "Photo_Take" && w.value == "10") javaAtConsume = engine::JavaRuntime::lastCallSeq();
+        });
+        ASSERT_TRUE(JavaSide::fire("CamaraCallback"));
+        f.h.frames(1);
+        engine::KeyValueStore::getInstance().setWriteObserver({});
+        EXPECT_EQ(b.isCameraPopupOpen, readable);
+        const auto banners = JavaSide::callsTo("adshow");
+        ASSERT_EQ(banners.size(), 1u);
+        ASSERT_GE(javaAtConsume, 0) << "consumed";
+        EXPECT_LE(banners[0].seq, javaAtConsume) << "the banner first";
+    }
+}
+
 }  // namespace
