@@ -24,6 +24,11 @@ void ParticleSetup::ResetParticle(bool big, const engine::Vec2& position, float 
     scheduleOnce([this](float) { ResetTimer(); }, delay, "ResetTimer");
 }
 
+void ParticleSetup::dropPending() {
+    unschedule("ResetTimer");
+    unschedule("ResetParticleBeside");
+}
+
 void ParticleSetup::ResetTimer() { playBurst(isBigBurst, burstPosition); }
 
 void ParticleSetup::ResetParticleBeside(bool big, const engine::Vec2& position, float delay) {

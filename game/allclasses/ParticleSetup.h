@@ -14,6 +14,8 @@ public:
     // Asks for one burst after delay seconds (0: on the next tick). A call while a burst is pending changes what
     // it will play, not when.
     void ResetParticle(bool big, const engine::Vec2& position, float delay);
+    // Drops every burst still waiting, with its sound (the screen that holds the layer is leaving).
+    void dropPending();
     // Plays the pending burst (the timer's callback).
     void ResetTimer();
     // Asks for a burst with a timer of its own, beside the one ResetParticle holds pending (whose kind, place and

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
+#include "game/allclasses/ParticleSetup.h"
 #include "game/bridge/demoClass.h"
 #include "game/shell/Level_Screen.h"
 #include "game/shell/RoundFadeTransition.h"
@@ -14,7 +15,13 @@ void ActivityScreen::hidePromotionEveryFrame() {
     schedule([this](float) { moreappHide(); }, "moreappHide");
 }
 
-void ActivityScreen::startLeaving() { engine::AudioEngine::getInstance().stopAllEffects(); }
+void ActivityScreen::startLeaving() {
+    engine::AudioEngine::getInstance().stopAllEffects();
+    endOnceTimers();
+    for (engine::Node* child : getChildren()) {
+        if (auto* celebration = dynamic_cast<ParticleSetup*>(child)) celebration->dropPending();
+    }
+}
 
 void ActivityScreen::leaveForMap(float fade) {
     switchScene(RoundFadeTransition::create(fade, Level_Screen::createScene()));

@@ -12,7 +12,8 @@ public:
 protected:
     // Schedules moreappHide every frame for the screen's whole life.
     void hidePromotionEveryFrame();
-    // The first step of every leave: all sound effects stop (the music goes on).
+    // The first step of every leave: all sound effects stop (the music goes on), and the screen's pending one-shot
+    // timers and celebration bursts end, so that nothing of it plays, moves or switches input on while it fades out.
     void startLeaving();
     // Switches to a new activity map through a round fade of fade seconds.
     void leaveForMap(float fade);

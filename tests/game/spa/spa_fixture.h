@@ -57,6 +57,17 @@ struct SpaFixture : harness::ScreenFixture<SpaView> {
         h.frames(15);
     }
 
+    // Page 3's two eye patches dragged onto the eyes, the finger still down on the second.
+    void patchBothEyes() {
+        toPage(3);
+        pick(22);
+        move({310, 392});
+        up();
+        h.frames(2);
+        pick(21);
+        move({479, 393});
+    }
+
     // Where the finger goes so that the held mask tool's stroke reaches the point.
     engine::Vec2 fingerFor(int tool, const engine::Vec2& point) const {
         const spa::StrokeRow& row = *spa::strokeOf(tool);

@@ -69,13 +69,7 @@ void washCucumbers(SpaFixture& f) {
 }
 
 void patchesOnEyes(SpaFixture& f) {
-    f.toPage(3);
-    f.pick(22);
-    f.move({310, 392});
-    f.up();
-    f.h.frames(2);
-    f.pick(21);
-    f.move({479, 393});
+    f.patchBothEyes();
     f.up();
     f.h.frames(70);
 }
