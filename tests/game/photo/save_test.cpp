@@ -198,12 +198,20 @@ TEST(Camera_fnal_mainSave, TheFramedPictureFillsTheFramesWindowWithNoBlackBand) 
             EXPECT_GT(p.r + p.g + p.b, 30) << line.edge << " edge, black at (" << x << ", " << y << ")";
         }
     }
-    // Inside the window the capture shows, right up to its edge; just outside it the frame's border.
+    // On each edge: the capture a few pixels inside the window (past its own outline), the border's dark inner rim
+    // on the first pixel outside it, so the border hides none of the capture.
     const harness::Rgba background = placeholderColour("Background_1.png", 768, 1024);
-    EXPECT_TRUE(near(pixelAt(framed, 150, 60), background));
-    EXPECT_TRUE(near(pixelAt(framed, 70, 300), background));
-    EXPECT_FALSE(near(pixelAt(framed, 150, 45), background)) << "the border holds the window's bottom edge";
-    EXPECT_FALSE(near(pixelAt(framed, 50, 300), background)) << "the border holds the window's left edge";
+    const harness::Rgba rim{120, 80, 20, 255};
+    struct Point {
+        const char* what;
+        int x, y;
+        harness::Rgba colour;
+    };
+    for (const Point& p : {Point{"bottom, inside", 150, 54, background}, Point{"bottom, outside", 150, 50, rim},
+                           Point{"top, inside", 150, 968, background}, Point{"top, outside", 150, 973, rim},
+                           Point{"left, inside", 61, 300, background}, Point{"left, outside", 57, 300, rim},
+                           Point{"right, inside", 705, 300, background}, Point{"right, outside", 710, 300, rim}})
+        EXPECT_TRUE(near(pixelAt(framed, p.x, p.y), p.colour)) << p.what;
 }
 
 // A picture of background 2 after one of background 1: the popup reads the file just written, not a cached one.
