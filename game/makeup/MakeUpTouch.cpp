@@ -193,10 +193,7 @@ void MakeUp::pagePanels() {
         const int32_t n = itemCount[k];
         const engine::Vec2& point = panelTouchPoints[k];
         engine::Sprite* const* thumbs = panelThumbs[k].data();
-        // Both arrows wait for the paging slides of the panel (their jelly outlasts them), so a lock cut short by
-        // an earlier pending release cannot put two pages on screen.
-        const bool panelIdle = isIdle(downArrows[k]) && isIdle(upArrows[k]);
-        if (hitsAt(downArrows[k], point) && paging::isActive(downArrows[k]) && panelIdle) {
+        if (hitsAt(downArrows[k], point) && paging::canPage(downArrows[k], thumbs, n)) {
             jelly(downArrows[k]);
             playOnce(kButtonSound);
             paging::setActive(upArrows[k], true);
@@ -205,7 +202,7 @@ void MakeUp::pagePanels() {
             if (pageEnd[k] >= n) {
                 paging::setActive(downArrows[k], false);
             }
-        } else if (hitsAt(upArrows[k], point) && paging::isActive(upArrows[k]) && panelIdle) {
+        } else if (hitsAt(upArrows[k], point) && paging::canPage(upArrows[k], thumbs, n)) {
             jelly(upArrows[k]);
             playOnce(kButtonSound);
             paging::setActive(downArrows[k], true);

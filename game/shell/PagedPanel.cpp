@@ -6,6 +6,15 @@
 
 namespace paging {
 
+namespace {
+
+void slide(engine::Node* entry, engine::Action* action) {
+    action->setTag(kSlideTag);
+    entry->runAction(action);
+}
+
+}  // namespace
+
 bool isActive(const engine::Node* arrow) { return arrow->getOpacity() == kArrowActive; }
 
 void setActive(engine::Node* arrow, bool active) { arrow->setOpacity(active ? kArrowActive : kArrowInactive); }
@@ -19,11 +28,11 @@ void setShown(engine::Node* entry, bool shown) {
 }
 
 void shrink(engine::Node* entry) {
-    entry->runAction(engine::EaseSineIn::create(engine::ScaleTo::create(kShrinkSeconds, 0.0f, 0.0f)));
+    slide(entry, engine::EaseSineIn::create(engine::ScaleTo::create(kShrinkSeconds, 0.0f, 0.0f)));
 }
 
 void grow(engine::Node* entry) {
-    entry->runAction(engine::EaseSineOut::create(engine::ScaleTo::create(kGrowSeconds, POSX(), POSY())));
+    slide(entry, engine::EaseSineOut::create(engine::ScaleTo::create(kGrowSeconds, POSX(), POSY())));
 }
 
 int32_t pageDown(engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd) {
@@ -50,6 +59,14 @@ int32_t showFirstPage(engine::Sprite* const* entries, int32_t count, int32_t per
 
 bool onShownPage(int32_t index, int32_t perPage, int32_t pageEnd) {
     return index >= pageEnd - perPage && index < pageEnd;
+}
+
+bool canPage(const engine::Node* arrow, engine::Sprite* const* entries, int32_t count) {
+    if (!isActive(arrow)) return false;
+    for (int32_t j = 0; j < count; ++j) {
+        if (entries[j]->getActionByTag(kSlideTag)) return false;
+    }
+    return true;
 }
 
 void slideOut(engine::Node* panel) {

@@ -95,6 +95,24 @@ TEST(MakeUpPanels, TwoQuickPageTapsNeverShowTwoPages) {
     EXPECT_EQ(shownItems(m, 1), std::vector<int>({1, 2, 3, 4}));
 }
 
+// The page lock ends after 0.5 s and the page's slides with it: a page tap then is taken, while the last tap's arrow
+// jelly (0.6 s) still runs, and so is one 0.55 s after an item tap whose thumbnail still jellies.
+TEST(MakeUpPanels, APageTapAfterTheLockIsTaken) {
+    Settled f;
+    MakeUp& m = f.m();
+    f.tapAndWait(m.downArrows[0], 0.55);
+    ASSERT_EQ(shownItems(m, 1), std::vector<int>({5, 6, 7}));
+    f.tapAndWait(m.upArrows[0], 0.55);
+    EXPECT_EQ(shownItems(m, 1), std::vector<int>({1, 2, 3, 4}));
+    f.tapAndWait(m.downArrows[0], 0.55);
+    EXPECT_EQ(shownItems(m, 1), std::vector<int>({5, 6, 7}));
+    f.tap(thumb(m, 1, 6));
+    f.h.advance(0.55);
+    ASSERT_GT(thumb(m, 1, 6)->getNumberOfRunningActions(), 1u) << "the jelly runs beside the wobble";
+    f.tapAndWait(m.upArrows[0], 0.55);
+    EXPECT_EQ(shownItems(m, 1), std::vector<int>({1, 2, 3, 4}));
+}
+
 // Opening hair from skin tone: the switch sounds, the prompt, the panels sliding (out in 0.3 s, in in 0.5 s), the
 // slider with its hint, the marks moving and a 1.5 s lock.
 TEST(MakeUpSwitch, OpensHairWithItsSoundsSlidesSliderAndLock) {
