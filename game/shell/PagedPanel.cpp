@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
+#include "game/allclasses/HintAnimation.h"
 
 namespace paging {
 
@@ -12,6 +13,9 @@ void slide(engine::Node* entry, engine::Action* action) {
     action->setTag(kSlideTag);
     entry->runAction(action);
 }
+
+// Checked before any arithmetic: n may be anything a look holds.
+bool holdsItem(int32_t count, int32_t n) { return n >= 1 && n <= count; }
 
 }  // namespace
 
@@ -67,6 +71,20 @@ bool canPage(const engine::Node* arrow, engine::Sprite* const* entries, int32_t 
         if (entries[j]->getActionByTag(kSlideTag)) return false;
     }
     return true;
+}
+
+bool markItem(HintAnimation* hint, engine::Sprite* const* entries, int32_t count, int32_t n) {
+    if (!holdsItem(count, n)) return false;
+    hint->setRotateEffect(entries[n - 1], 0);
+    return true;
+}
+
+void unmarkItem(HintAnimation* hint, engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd,
+                int32_t n) {
+    if (!holdsItem(count, n)) return;
+    const int32_t j = n - 1;
+    hint->stopRotateEffect(entries[j], 0);
+    setShown(entries[j], onShownPage(j, perPage, pageEnd));
 }
 
 void slideOut(engine::Node* panel) {

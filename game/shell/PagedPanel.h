@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class HintAnimation;
+
 namespace engine {
 class Node;
 class Sprite;
@@ -41,6 +43,12 @@ bool onShownPage(int32_t index, int32_t perPage, int32_t pageEnd);
 // An active arrow pages only once the last page change has slid into place: a lock cut short (by an earlier pending
 // release) must not let a second change run over the first and leave two pages on screen.
 bool canPage(const engine::Node* arrow, engine::Sprite* const* entries, int32_t count);
+// Starts the worn mark on item n (1-based); false, with nothing marked, for an item number the list does not have.
+bool markItem(HintAnimation* hint, engine::Sprite* const* entries, int32_t count, int32_t n);
+// Stops the worn mark of item n (1-based) and puts its entry back to its page's scale, since stopping also cuts a
+// jelly or a slide short. An item number the list does not have (a damaged look) changes nothing.
+void unmarkItem(HintAnimation* hint, engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd,
+                int32_t n);
 // A panel slides out to its parking place (0.3 s) or in from it (0.5 s).
 void slideOut(engine::Node* panel);
 void slideIn(engine::Node* panel);

@@ -58,4 +58,15 @@ TEST(DressupNewPanels, APageTapWaitsOnlyForThePanelsSlides) {
     EXPECT_EQ(shownItems(f), std::vector<int>({5, 6, 7}));
 }
 
+// The worn item taken off while its page still grows stands at its page's scale, not where the slide was cut.
+TEST(DressupNewPanels, AWornItemTakenOffWhileItsPageGrowsStandsAtItsPageScale) {
+    CutShortPageLock f([] { SkinFlag = 5; });
+    ASSERT_LT(f.thumb(5)->getScaleY(), 0.95f) << "its page still grows";
+    f.tap(f.thumb(5));
+    EXPECT_EQ(SkinFlag, 0);
+    f.h.advance(1.0);
+    EXPECT_TRUE(isScaledToCanvas(f.thumb(5)));
+    EXPECT_FALSE(rocks(f.thumb(5)));
+}
+
 }  // namespace
