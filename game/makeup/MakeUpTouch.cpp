@@ -94,8 +94,10 @@ void MakeUp::pressHideToggle() {
 }
 
 void MakeUp::pageBar() {
-    // The arrows react while the bar is hidden too: their test ignores visibility.
-    if (hitsAt(nextBtn, barTouchPoint) && paging::isActive(nextBtn) && isIdle(nextBtn)) {
+    // The arrows react while the bar is hidden too: their test ignores visibility. Each waits for its own jelly, and
+    // both for the pictures' slides, which a lock cut short would leave running under the next page.
+    const int32_t pictures = static_cast<int32_t>(kCategoryCount);
+    if (hitsAt(nextBtn, barTouchPoint) && paging::canPage(nextBtn, barThumbs.data(), pictures) && isIdle(nextBtn)) {
         CountValue += 1;
         engine::log("CountValue && BottomCounter == %d , %d", CountValue, BottomCounter);
         jelly(nextBtn);
@@ -111,7 +113,8 @@ void MakeUp::pageBar() {
         if (CountValue == kLastBarPage) {
             paging::setActive(nextBtn, false);
         }
-    } else if (hitsAt(prevBtn, barTouchPoint) && paging::isActive(prevBtn) && isIdle(prevBtn)) {
+    } else if (hitsAt(prevBtn, barTouchPoint) && paging::canPage(prevBtn, barThumbs.data(), pictures) &&
+               isIdle(prevBtn)) {
         CountValue -= 1;
         engine::log("CountValue  Minus== %d", CountValue);
         playOnce(kButtonSound);
