@@ -31,7 +31,8 @@ inline std::string slurp(const fs::path& path) {
 }
 
 // The shell command that runs the host in its own process with these arguments (shell words), after the
-// environment settings `env` (words for env(1): "NAME=value", "-u NAME"), stdout and stderr into dir.
+// environment settings `env` (words for env(1): any "-u NAME" first, then "NAME=value", then perhaps a command that
+// runs the host, such as "timeout 60"), stdout and stderr into dir.
 inline std::string hostCommand(const fs::path& dir, const std::string& args, const std::string& env = "") {
     return "exec env " + env + " '" + hostBinary().string() + "' " + args + " >'" + (dir / "stdout.txt").string() +
         "' 2>'" + (dir / "stderr.txt").string() + "'";

@@ -87,9 +87,9 @@ TEST_F(HostMessages, WrongInputIsNamedAndNothingIsLeftBehind) {
         fs::create_directories(tmp);
         fs::remove(dir / "trace.txt");
         // The case's own options come last and so win.
-        const e2e::HostOutput run = e2e::runHost(
-            out, inDir("--headless --frames 1 --draw-shots-only --trace {dir}/trace.txt " + c.args, dir),
-            "TMPDIR='" + tmp.string() + "' " + c.env);
+        const e2e::HostOutput run =
+            e2e::runHost(out, inDir("--headless --frames 1 --draw-shots-only --trace {dir}/trace.txt " + c.args, dir),
+                         "TMPDIR='" + tmp.string() + "' " + c.env);
         EXPECT_EQ(run.status, c.status) << run.err;
         for (const auto& line : c.says) EXPECT_NE(run.err.find(inDir(line, dir)), std::string::npos) << run.err;
         EXPECT_EQ(e2e::slurp(dir / "trace.txt").find(" scene SplashActivity\n") != std::string::npos, c.played);
