@@ -9,7 +9,8 @@ struct Folders {
     std::string writable;
     // The shots folder, absolute, with a trailing slash.
     std::string shots;
-    // A fresh writable folder made for this run, removed at exit; empty when the folder was given or is the user's.
+    // A fresh writable folder made for this run (in TMPDIR, else /tmp), removed at exit; empty when the folder was
+    // given or is the user's.
     std::string temporary;
 };
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -44,6 +45,7 @@ std::string trim(const std::string& s) {
 
 Tape Tape::parse(const std::string& text, const std::string& nameForLog) {
     Tape tape;
+    tape.name_ = nameForLog;
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -114,21 +116,24 @@ Tape Tape::parse(const std::string& text, const std::string& nameForLog) {
     return tape;
 }
 
-bool Tape::load(const std::string& path, Tape& out) {
+bool Tape::load(const std::string& path, Tape& out, std::string& why) {
     // Only a regular file of a sane size: a device or a pipe could be read for ever.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        engine::log("cannot read tape %s: not a regular file", path.c_str());
+    if (::stat(path.c_str(), &st) != 0) {
+        why = errno == ENOENT ? "it does not exist" : std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
         return false;
     }
     if (st.st_size > kMaxBytes) {
-        engine::log("cannot read tape %s: %lld bytes, more than the %lld a tape may hold", path.c_str(),
-                    (long long)st.st_size, (long long)kMaxBytes);
+        why = std::to_string(st.st_size) + " bytes, more than the " + std::to_string(kMaxBytes) + " a tape may hold";
         return false;
     }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
-        engine::log("cannot read tape %s", path.c_str());
+        why = std::strerror(errno);
         return false;
     }
     std::string text(std::size_t(st.st_size), '\0');

@@ -24,9 +24,11 @@ public:
     static Tape parse(const std::string& text, const std::string& nameForLog = "<tape>");
     // The largest tape file read.
     static constexpr long long kMaxBytes = 16ll << 20;
-    // Reads and parses a regular file of at most kMaxBytes; false (and one log line) when it cannot be read.
-    static bool load(const std::string& path, Tape& out);
+    // Reads and parses a regular file of at most kMaxBytes; false, with the reason in `why`, when it cannot be read.
+    static bool load(const std::string& path, Tape& out, std::string& why);
 
+    // The name its messages give (the file's path).
+    const std::string& name() const { return name_; }
     const std::vector<TapeEvent>& events() const { return events_; }
     // Lines that were skipped as malformed.
     int skippedLines() const { return skipped_; }
@@ -34,6 +36,7 @@ public:
     int lastFrame() const;
 
 private:
+    std::string name_;
     std::vector<TapeEvent> events_;
     int skipped_ = 0;
 };

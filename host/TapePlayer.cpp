@@ -19,7 +19,7 @@ engine::Vec2 designToView(float x, float y) { return engine::Vec2(x, kDesignHeig
 
 }  // namespace
 
-TapePlayer::TapePlayer(const Tape& tape) {
+TapePlayer::TapePlayer(const Tape& tape) : name_(tape.name()) {
     for (const auto& e : tape.events()) {
         if (e.kind != TapeEvent::Kind::TAP) {
             events_.push_back(e);
@@ -69,11 +69,11 @@ void TapePlayer::deliverOne(const TapeEvent& e, std::vector<std::string>& shots)
         break;
     case TapeEvent::Kind::CALLBACK:
         if (!fireJavaCallback(e.name, e.text))
-            engine::log("tape line %d: AndroidJNI has no callback %s", e.line, e.name.c_str());
+            engine::log("%s:%d: AndroidJNI has no callback %s", name_.c_str(), e.line, e.name.c_str());
         break;
     case TapeEvent::Kind::CAMERA:
         if (!(e.name == "take" ? desktopCameraTake() : desktopCameraEmpty()))
-            engine::log("tape line %d: camera %s, but no camera is waiting", e.line, e.name.c_str());
+            engine::log("%s:%d: camera %s, but no camera is waiting", name_.c_str(), e.line, e.name.c_str());
         break;
     case TapeEvent::Kind::SHOT:
         shots.push_back(e.name);

@@ -17,6 +17,7 @@ public:
 private:
     void deliverOne(const TapeEvent& e, std::vector<std::string>& shots);
 
+    std::string name_;
     std::vector<TapeEvent> events_;
     std::size_t next_ = 0;
 };

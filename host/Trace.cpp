@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -99,7 +100,7 @@ Trace::~Trace() { close(); }
 bool Trace::open(const std::string& path) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
-        engine::log("cannot write the trace %s", path.c_str());
+        std::fprintf(stderr, "makeover: cannot write the trace %s: %s\n", path.c_str(), std::strerror(errno));
         return false;
     }
     javaSeq_ = engine::JavaRuntime::isRunning() ? engine::JavaRuntime::lastCallSeq() : 0;

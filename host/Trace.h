@@ -20,7 +20,7 @@ public:
     Trace& operator=(const Trace&) = delete;
     ~Trace();
 
-    // Opens the file and hooks every observer; false (one log line) when the file cannot be made.
+    // Opens the file and hooks every observer; false (one line on stderr) when the file cannot be made.
     bool open(const std::string& path);
     // The frame that later lines carry.
     void setFrame(int frame) { frame_ = frame; }

@@ -1,6 +1,7 @@
 #include "host/Window.h"
 
-#include "engine/base/Log.h"
+#include <cstdlib>
+
 #include "engine/render/GLContext.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/runtime/Director.h"
@@ -19,11 +20,35 @@ bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE; 
 
 }  // namespace
 
-bool Window::open() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::log("no display (%s); running headless", SDL_GetError());
+bool Window::connect(std::string& why) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland)) {
+        why = "no display";
         return false;
     }
+    // Only the drivers that show a window: left to itself SDL falls back to its offscreen driver, which plays on
+    // with nothing on screen.
+    if (!std::getenv("SDL_VIDEODRIVER")) {
+        std::string drivers = wayland && *wayland ? "wayland" : "";
+        if (x11 && *x11) drivers += drivers.empty() ? "x11" : ",x11";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    const std::string where = x11 && *x11 ? std::string("DISPLAY=") + x11 : std::string("WAYLAND_DISPLAY=") + wayland;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = "no display answers at " + where + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "SDL's " + driver + " video driver shows no window";
+        return false;
+    }
+    return true;
+}
+
+bool Window::open(std::string& why) {
     const auto attrs = engine::GLView::getContextAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -44,12 +69,12 @@ bool Window::open() {
     window_ = SDL_CreateWindow("Makeover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        engine::log("cannot open a window (%s); running headless", SDL_GetError());
+        why = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        engine::log("cannot make a GL ES 2 context (%s); running headless", SDL_GetError());
+        why = std::string("cannot make a GL ES 2 context: ") + SDL_GetError();
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
+
 namespace engine {
 class GLRenderer;
 }
@@ -8,8 +10,11 @@ class GLRenderer;
 // The desktop window, its GL context, and the mouse, keys and window events it turns into the game's input.
 class Window {
 public:
-    // Opens a portrait window with a GL ES 2 context; false (one log line) when there is no display or context.
-    bool open();
+    // Connects to the display the environment names (DISPLAY, WAYLAND_DISPLAY); false, with the reason in `why`,
+    // when none answers or only a driver that shows nothing (offscreen, dummy) would take it.
+    bool connect(std::string& why);
+    // Opens a portrait window with a GL ES 2 context on the connected display; false, with the reason in `why`.
+    bool open(std::string& why);
     // Drawable size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }

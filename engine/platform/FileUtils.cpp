@@ -1,16 +1,19 @@
 #include "engine/platform/FileUtils.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/platform/ServiceRecords.h"
@@ -38,18 +41,45 @@ std::string defaultWritableFolder() {
     return "/tmp/makeover-" + std::to_string(::getuid()) + "/";
 }
 
-// "<name>.tmp-<pid>-<n>", the temporaries writeFileAtomically makes; pid is the writer's.
-bool isTemporaryName(const char* name, long& pid) {
-    const char* tmp = std::strstr(name, ".tmp-");
-    if (!tmp || tmp == name) return false;
-    for (const char* next; (next = std::strstr(tmp + 1, ".tmp-"));) tmp = next;
-    char* end = nullptr;
-    pid = std::strtol(tmp + 5, &end, 10);
-    if (end == tmp + 5 || *end != '-' || pid <= 0) return false;
-    const char* n = end + 1;
-    std::strtoul(n, &end, 10);
-    return end != n && *end == '\0';
+// The run of digits at the front of s, taken off it; false when s does not start with a digit. A number too large
+// for a long reads as the largest long.
+bool takeNumber(std::string_view& s, long& value) {
+    std::size_t n = 0;
+    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n]))) ++n;
+    if (n == 0) return false;
+    if (std::from_chars(s.data(), s.data() + n, value).ec != std::errc()) value = std::numeric_limits<long>::max();
+    s.remove_prefix(n);
+    return true;
 }
+
+// "<pid>-<n>" and nothing after it, from the front of s.
+bool isPidAndCounter(std::string_view s, long& pid) {
+    long counter = 0;
+    if (!takeNumber(s, pid) || pid <= 0 || pid > long(std::numeric_limits<pid_t>::max())) return false;
+    if (!s.starts_with('-')) return false;
+    s.remove_prefix(1);
+    return takeNumber(s, counter) && s.empty();
+}
+
+// The temporaries of the game's writers, with the writer's pid (0 when the name does not tell it):
+// "<name>.tmp-<pid>-<n>" from writeFileAtomically, ".incoming-<pid>-<n>.tmp" from the Java side, and
+// ".incoming<n>.tmp" from Java sides that did not put their pid in yet.
+bool isTemporaryName(std::string_view name, long& pid) {
+    pid = 0;
+    constexpr std::string_view javaPrefix = ".incoming", javaSuffix = ".tmp";
+    if (name.size() > javaPrefix.size() + javaSuffix.size() && name.starts_with(javaPrefix) &&
+        name.ends_with(javaSuffix)) {
+        std::string_view middle = name.substr(javaPrefix.size(), name.size() - javaPrefix.size() - javaSuffix.size());
+        if (middle.starts_with('-')) return isPidAndCounter(middle.substr(1), pid);
+        long counter = 0;
+        return takeNumber(middle, counter) && middle.empty();
+    }
+    const auto tmp = name.rfind(".tmp-");
+    return tmp != std::string_view::npos && tmp != 0 && isPidAndCounter(name.substr(tmp + 5), pid);
+}
+
+// A writer that is still running (this process included) owns its temporary.
+bool ownerRuns(long pid) { return pid == long(::getpid()) || ::kill(pid_t(pid), 0) == 0 || errno == EPERM; }
 
 std::string parentOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -110,19 +140,19 @@ const std::string& FileUtils::getWritablePath() const {
 }
 
 void FileUtils::removeLeftoverTemporaries(const std::string& dir) {
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
+    namespace fs = std::filesystem;
     int removed = 0;
-    while (dirent* e = ::readdir(d)) {
+    std::error_code ec;
+    // Folders inside are searched too: the Java side keeps its gallery and shared copies there. Links are not
+    // followed out of the folder.
+    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
         long pid = 0;
-        if (!isTemporaryName(e->d_name, pid)) continue;
-        // A writer that is still running owns its temporary.
-        if (pid == long(::getpid()) || (::kill(pid_t(pid), 0) == 0 || errno == EPERM)) continue;
-        const std::string path = withSlash(dir) + e->d_name;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+        const std::string name = it->path().filename().string();
+        if (!isTemporaryName(name, pid) || (pid != 0 && ownerRuns(pid))) continue;
+        std::error_code statError;
+        if (fs::is_regular_file(it->symlink_status(statError)) && ::unlink(it->path().c_str()) == 0) ++removed;
     }
-    ::closedir(d);
     if (removed > 0)
         log("FileUtils: removed %d temporary file(s) left in '%s' by a write that did not finish", removed,
             dir.c_str());

@@ -34,8 +34,9 @@ public:
     void clearWrittenFiles() { written_.clear(); }
     // Told the full path of every file written through writeFileAtomically (the host's trace).
     void setWriteObserver(std::function<void(const std::string&)> fn) { writeObserver_ = std::move(fn); }
-    // Removes the temporaries that writes killed before their rename left in a folder (not those of a writer that
-    // still runs); done for the writable folder when it is first used.
+    // Removes the temporaries that writes killed before their rename left in a folder and the folders inside it,
+    // the engine's and the Java side's (not those of a writer that still runs); done for the writable folder when it
+    // is first used.
     static void removeLeftoverTemporaries(const std::string& dir);
     // Makes a folder and its missing parents; true when it exists afterwards.
     static bool makeDirectories(const std::string& dir);

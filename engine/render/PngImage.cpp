@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -22,20 +21,36 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&img); }
 };
 
-bool readWhole(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// The whole file, unless it is larger than any picture the reader accepts: that one is refused unread.
+enum class WholeFile { READ, UNREADABLE, TOO_LARGE };
+WholeFile readWhole(const std::string& path, std::string& out, long long& size) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    size = in ? static_cast<long long>(in.tellg()) : -1;
+    if (size < 0) return WholeFile::UNREADABLE;
+    if (size > PngImage::MAX_FILE_BYTES) return WholeFile::TOO_LARGE;
+    out.resize(std::size_t(size));
+    in.seekg(0);
+    in.read(out.data(), std::streamsize(size));
+    // A file that shrank meanwhile is taken as it is now; libpng tells a cut-off picture.
+    out.resize(std::size_t(in.gcount()));
+    return in.bad() ? WholeFile::UNREADABLE : WholeFile::READ;
 }
 
 }  // namespace
 
 bool PngImage::read(const std::string& path, Image& out) {
     std::string bytes;
-    if (!readWhole(path, bytes)) {
+    long long size = 0;
+    switch (readWhole(path, bytes, size)) {
+    case WholeFile::UNREADABLE:
         log("PNG: cannot read %s", path.c_str());
         return false;
+    case WholeFile::TOO_LARGE:
+        log("PNG: %s is %lld bytes, more than a picture of at most %dx%d takes; not read", path.c_str(), size,
+            MAX_DIMENSION, MAX_DIMENSION);
+        return false;
+    case WholeFile::READ:
+        break;
     }
     return readMemory(bytes, out, path);
 }

@@ -162,7 +162,7 @@ void Director::mainLoop() {
     }
     if (!paused_ && next_) swapScene();
     if (firstSceneComing && running_) handInput();
-    if (renderer_ && !paused_ && running_) {
+    if (renderer_ && drawing_ && !paused_ && running_) {
         renderer_->beginFrame();
         running_->visit(*renderer_, AffineTransform::IDENTITY);
         renderer_->endFrame();
@@ -191,6 +191,7 @@ void Director::reset() {
         out->release();
     }
     paused_ = false;
+    drawing_ = true;
     frames_ = 0;
     inRunHook_ = false;
     Scheduler::instance().setActionPass([](float dt) { ActionManager::instance().update(dt); });

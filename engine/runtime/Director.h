@@ -84,6 +84,9 @@ public:
     // The renderer used to draw each frame (null = nothing is drawn).
     void setRenderer(Renderer* r) { renderer_ = r; }
     Renderer* getRenderer() const { return renderer_; }
+    // Whether frames draw the running scene (default on). Off, the renderer stays attached for what draws during
+    // the update (render textures, captures); only the frame's own draw is skipped.
+    void setDrawing(bool on) { drawing_ = on; }
     // Hooks run at the start of each frame (the Java callback queue) and after the draw (host captures).
     void setFrameStartHook(std::function<void()> fn) { frameStart_ = std::move(fn); }
     void setFrameEndHook(std::function<void()> fn) { frameEnd_ = std::move(fn); }
@@ -109,6 +112,7 @@ private:
     double interval_ = 1.0 / 60.0;
     uint64_t frames_ = 0;
     Renderer* renderer_ = nullptr;
+    bool drawing_ = true;
     std::function<void(Scene*)> replaceHook_;
     std::function<void()> frameStart_, frameEnd_;
     std::function<void(Scene*)> sceneObserver_;

@@ -108,6 +108,9 @@ public:
     void pickItem(const std::array<engine::Vec2, kPanelCount>& panelPoints);
     void wearItem(int c, int i);
     void takeOffItem(int c, int i);
+    // Stops the rocking mark of item n of category c's panel and puts it back at its page scale; n may be any value
+    // a look holds.
+    void unmarkThumb(int c, int32_t n);
 
     // ---- the slider's places ----
     void showSlider();

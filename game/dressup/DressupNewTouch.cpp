@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/dressup/DressupNew.h"
 #include "game/dressup/DressupTables.h"
+#include "game/shell/PagedPanel.h"
 
 using namespace dressup;
 
@@ -47,8 +48,13 @@ void DressupNew::onTouchesBegan(const std::vector<engine::Touch*>& touches, engi
     }
     for (std::size_t k = 0; k < kPanelCount; ++k) {
         const int c = static_cast<int>(k) + 1;
-        if (hitsAt(pageDownArrow[k], panelTouchPoints[k]) && available(pageDownArrow[k])) panelPageDown(c);
-        if (hitsAt(pageUpArrow[k], panelTouchPoints[k]) && available(pageUpArrow[k])) panelPageUp(c);
+        engine::Sprite* const* thumbs = thumbnails[k].data();
+        if (hitsAt(pageDownArrow[k], panelTouchPoints[k]) && paging::canPage(pageDownArrow[k], thumbs, itemCount[k])) {
+            panelPageDown(c);
+        }
+        if (hitsAt(pageUpArrow[k], panelTouchPoints[k]) && paging::canPage(pageUpArrow[k], thumbs, itemCount[k])) {
+            panelPageUp(c);
+        }
     }
 }
 

@@ -57,9 +57,7 @@ void DressupNew::CreateSidePannel() {
         }
         // The worn item rocks, whichever page it is on; it may have been chosen in make-up or an earlier visit.
         const int32_t worn = *figureRowOf(row).item;
-        if (worn >= 1 && worn <= row.items) {
-            DressHintObj5->setRotateEffect(thumbnails[k][static_cast<std::size_t>(worn - 1)], 0.0f);
-        } else if (worn != 0) {
+        if (!paging::markItem(DressHintObj5, thumbnails[k].data(), row.items, worn) && worn != 0) {
             engine::log("DressupNew: item %d is not in panel %d; nothing marked", worn, c);
         }
     }

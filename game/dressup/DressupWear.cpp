@@ -9,6 +9,7 @@
 #include "game/allclasses/SpriteWithHue.h"
 #include "game/dressup/DressupNew.h"
 #include "game/dressup/DressupTables.h"
+#include "game/shell/PagedPanel.h"
 
 using namespace dressup;
 
@@ -40,7 +41,6 @@ void DressupNew::pickItem(const std::array<engine::Vec2, kPanelCount>& panelPoin
 void DressupNew::takeOffItem(int c, int i) {
     const DressCategory& row = category(c);
     const FigureLayerRow& figureRow = figureRowOf(row);
-    const std::size_t k = static_cast<std::size_t>(c) - 1;
     if (row.slider == SliderRule::WhenWorn) parkSlider();
     // Through the handler: the layer and the stored hue go back to untinted.
     setSliderValue(0.0f);
@@ -53,8 +53,8 @@ void DressupNew::takeOffItem(int c, int i) {
         layer->setVisible(true);
     }
     *figureRow.item = 0;
-    // Also cuts the jelly the tap started.
-    DressHintObj5->stopRotateEffect(thumbnails[k][static_cast<std::size_t>(i)], 0.0f);
+    // Also cuts the jelly the tap started, and a page slide a lock cut short left running.
+    unmarkThumb(c, i + 1);
     playOnce(kTakeOffSound);
 }
 
@@ -75,11 +75,13 @@ void DressupNew::wearItem(int c, int i) {
     const engine::Vec2 burst =
         layer->getPosition() + engine::Vec2(row.burstOffset.x * POSX(), row.burstOffset.y * POSY());
     DressUpPartObj5->ResetParticle(false, burst, kBurstDelay);
-    const int32_t worn = *figureRow.item;
-    if (worn >= 1 && worn <= itemCount[k]) {
-        DressHintObj5->stopRotateEffect(thumbnails[k][static_cast<std::size_t>(worn - 1)], 0.0f);
-    }
+    unmarkThumb(c, *figureRow.item);
     *figureRow.item = n;
     if (row.logsWear) engine::log("coat_flag coat_flag %d", n);
     DressHintObj5->setRotateEffect(thumbnails[k][static_cast<std::size_t>(i)], 0.0f);
+}
+
+void DressupNew::unmarkThumb(int c, int32_t n) {
+    const std::size_t k = static_cast<std::size_t>(c) - 1;
+    paging::unmarkItem(DressHintObj5, thumbnails[k].data(), itemCount[k], itemsPerPage[k], pageEnd[k], n);
 }

@@ -1,56 +1,112 @@
 #include "game/dressup/FullBodyFigure.h"
 
-#include "engine/base/Log.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
-#include "game/allclasses/SpriteHelpers.h"
 #include "game/allclasses/SpriteWithHue.h"
 #include "game/state/MakeoverLook.h"
 
 namespace {
-
 using F = FullBodyFigure;
-
-// Row of a layer with a fixed picture or a plain pattern.
-FigureLayerRow plainRow(const char* picture, int32_t* item, engine::Sprite* F::*member, engine::Vec2 position, int z,
-                        float offCanvasShift = 0.0f) {
-    return {picture, item, nullptr, member, nullptr, position, offCanvasShift, z};
-}
-
-// Row of a tintable layer.
-FigureLayerRow hueRow(const char* picture, int32_t* item, float* hue, SpriteWithHue* F::*member, engine::Vec2 position,
-                      int z) {
-    return {picture, item, hue, nullptr, member, position, 0.0f, z};
-}
-
 }  // namespace
 
 const std::array<FigureLayerRow, kFigureLayerCount> FigureLayerTable = {{
-    hueRow("DressWings_%d.png", &wingsFlag, &wingFlagcolor, &F::wingsSprite, {375.01f, 687.71f}, 0),
-    plainRow("Char_shadow.png", nullptr, &F::shadowSprite, {434.92f, 113.65f}, 0),
-    plainRow("DressUp_Whit.png", nullptr, &F::whiteSprite, {379.01f, 854.44f}, 0),
-    plainRow("DP_eyeball%d.png", &EyeBallFlag, &F::eyeBallSprite, {379.01f, 854.44f}, 0),
-    plainRow("Character_Body_%d.png", &SkinFlag, &F::bodySprite, {363.03f, 503.01f}, 0),
-    plainRow("DressShadowUse%d.png", &EyeShadowFlag, &F::eyeShadowSprite, {379.01f, 856.43f}, 0),
-    plainRow("DPeye_brow.png", nullptr, &F::browSprite, {378.01f, 867.42f}, 0),
-    plainRow("DPLinerUse.png", nullptr, &F::linerSprite, {354.0f, 812.0f}, 0, 100000.0f),
-    plainRow("DresLashUse%d.png", &EyeLashFlag, &F::lashSprite, {379.01f, 856.43f}, 0),
-    plainRow("DPLipsUse%d.png", &LipFlag, &F::lipsSprite, {378.01f, 820.49f}, 0),
-    plainRow("DresBlusUse%d.png", &BlushFlag, &F::blushSprite, {378.01f, 831.48f}, 0),
-    hueRow("DressNecklaceUse%d.png", &NecklessFlag, &NecklessFlagColor, &F::necklaceSprite, {382.0f, 739.63f}, 6),
-    hueRow("DresHairUse%d.png", &HairFlag, &HairFlagcolor, &F::hairSprite, {377.01f, 804.52f}, 6),
-    hueRow("Mask_Use_%d.png", &DrawMAskFlag, &DrawmaskGlagColor, &F::maskSprite, {379.01f, 849.45f}, 6),
-    hueRow("DressEaringUse_%d.png", &EaringFlag, &EaringFlagColor, &F::earringSprite, {379.01f, 807.51f}, 7),
-    hueRow("DressHandObjUse%d.png", &HandObjFlag, &HandObjColorFlag, &F::handObjSprite, {376.01f, 649.77f}, 10),
-    hueRow("DressShoesUse%d.png", &ShoesFlag, &ShoesColorFlag, &F::shoesSprite, {429.58f, 140.61f}, 3),
-    hueRow("DressDressUse_%d.png", &DressFlag, &DressFlagcolor, &F::dressSprite, {393.98f, 425.14f}, 4),
-    hueRow("DressBrashletUse_%d.png", &BracletFlag, &bracelateColorFlag, &F::braceletSprite, {491.82f, 698.69f}, 4),
+    {.picture = "DressWings_%d.png",
+     .item = &wingsFlag,
+     .lastItem = lookitems::kWings,
+     .hue = &wingFlagcolor,
+     .tinted = &F::wingsSprite,
+     .position = {375.01f, 687.71f}},
+    {.picture = "Char_shadow.png", .plain = &F::shadowSprite, .position = {434.92f, 113.65f}},
+    {.picture = "DressUp_Whit.png", .plain = &F::whiteSprite, .position = {379.01f, 854.44f}},
+    {.picture = "DP_eyeball%d.png",
+     .item = &EyeBallFlag,
+     .lastItem = lookitems::kEyeLenses,
+     .plain = &F::eyeBallSprite,
+     .position = {379.01f, 854.44f}},
+    {.picture = "Character_Body_%d.png",
+     .item = &SkinFlag,
+     .lastItem = lookitems::kSkinTones,
+     .plain = &F::bodySprite,
+     .position = {363.03f, 503.01f}},
+    {.picture = "DressShadowUse%d.png",
+     .item = &EyeShadowFlag,
+     .lastItem = lookitems::kEyeShadows,
+     .plain = &F::eyeShadowSprite,
+     .position = {379.01f, 856.43f}},
+    {.picture = "DPeye_brow.png", .plain = &F::browSprite, .position = {378.01f, 867.42f}},
+    {.picture = "DPLinerUse.png", .plain = &F::linerSprite, .position = {354.0f, 812.0f}, .offCanvasShift = 100000.0f},
+    {.picture = "DresLashUse%d.png",
+     .item = &EyeLashFlag,
+     .lastItem = lookitems::kEyeLashes,
+     .plain = &F::lashSprite,
+     .position = {379.01f, 856.43f}},
+    {.picture = "DPLipsUse%d.png",
+     .item = &LipFlag,
+     .lastItem = lookitems::kLipShades,
+     .plain = &F::lipsSprite,
+     .position = {378.01f, 820.49f}},
+    {.picture = "DresBlusUse%d.png",
+     .item = &BlushFlag,
+     .lastItem = lookitems::kBlushes,
+     .plain = &F::blushSprite,
+     .position = {378.01f, 831.48f}},
+    {.picture = "DressNecklaceUse%d.png",
+     .item = &NecklessFlag,
+     .lastItem = lookitems::kNecklaces,
+     .hue = &NecklessFlagColor,
+     .tinted = &F::necklaceSprite,
+     .position = {382.0f, 739.63f},
+     .z = 6},
+    {.picture = "DresHairUse%d.png",
+     .item = &HairFlag,
+     .lastItem = lookitems::kHairStyles,
+     .hue = &HairFlagcolor,
+     .tinted = &F::hairSprite,
+     .position = {377.01f, 804.52f},
+     .z = 6},
+    {.picture = "Mask_Use_%d.png",
+     .item = &DrawMAskFlag,
+     .lastItem = lookitems::kMasks,
+     .hue = &DrawmaskGlagColor,
+     .tinted = &F::maskSprite,
+     .position = {379.01f, 849.45f},
+     .z = 6},
+    {.picture = "DressEaringUse_%d.png",
+     .item = &EaringFlag,
+     .lastItem = lookitems::kEarrings,
+     .hue = &EaringFlagColor,
+     .tinted = &F::earringSprite,
+     .position = {379.01f, 807.51f},
+     .z = 7},
+    {.picture = "DressHandObjUse%d.png",
+     .item = &HandObjFlag,
+     .lastItem = lookitems::kHandObjects,
+     .hue = &HandObjColorFlag,
+     .tinted = &F::handObjSprite,
+     .position = {376.01f, 649.77f},
+     .z = 10},
+    {.picture = "DressShoesUse%d.png",
+     .item = &ShoesFlag,
+     .lastItem = lookitems::kShoes,
+     .hue = &ShoesColorFlag,
+     .tinted = &F::shoesSprite,
+     .position = {429.58f, 140.61f},
+     .z = 3},
+    {.picture = "DressDressUse_%d.png",
+     .item = &DressFlag,
+     .lastItem = lookitems::kDresses,
+     .hue = &DressFlagcolor,
+     .tinted = &F::dressSprite,
+     .position = {393.98f, 425.14f},
+     .z = 4},
+    {.picture = "DressBrashletUse_%d.png",
+     .item = &BracletFlag,
+     .lastItem = lookitems::kBracelets,
+     .hue = &bracelateColorFlag,
+     .tinted = &F::braceletSprite,
+     .position = {491.82f, 698.69f},
+     .z = 4},
 }};
-
-std::string figurePicture(const FigureLayerRow& row) {
-    return row.item ? numberedPicture(row.picture, *row.item) : std::string(row.picture);
-}
 
 const FigureLayerRow* figureRowKeeping(SpriteWithHue* FullBodyFigure::*member) {
     if (!member) return nullptr;
@@ -73,27 +129,9 @@ engine::Sprite* figureLayerOf(const FullBodyFigure& figure, const FigureLayerRow
 }
 
 bool buildFullBodyFigure(engine::Node* figureLayer, FullBodyFigure& figure, const FigureVariant& variant) {
-    for (const FigureLayerRow& row : FigureLayerTable) {
-        const std::string picture = figurePicture(row);
-        SpriteWithHue* tinted = row.tinted ? SpriteWithHue::create(picture) : nullptr;
-        engine::Sprite* sprite = row.tinted ? tinted : engine::Sprite::create(picture);
-        if (!sprite) {
-            engine::log("figure: cannot make the layer %s", picture.c_str());
-            return false;
-        }
-        if (row.tinted) {
-            figure.*row.tinted = tinted;
-        } else {
-            figure.*row.plain = sprite;
-        }
-        const float rise = row.plain == &F::whiteSprite ? variant.eyeWhiteRise : 0.0f;
-        sprite->setPosition(row.position.x * POSX() + row.offCanvasShift, (row.position.y + rise) * POSY());
-        sprite->setScaleX(POSX());
-        sprite->setScaleY(POSY());
-        if (row.plain == &F::shadowSprite) sprite->setOpacity(variant.shadowOpacity);
-        figureLayer->addChild(sprite, row.z);
-        // 0 means untinted: the shader is left as it was built.
-        if (tinted && *row.hue != 0.0f) tinted->setHue(*row.hue);
-    }
+    if (!buildLookLayers(FigureLayerTable, figureLayer, figure, MissingLayer::Fail, "figure")) return false;
+    figure.shadowSprite->setOpacity(variant.shadowOpacity);
+    const FigureLayerRow& white = *figureRowKeeping(&F::whiteSprite);
+    figure.whiteSprite->setPositionY((white.position.y + variant.eyeWhiteRise) * POSY());
     return true;
 }

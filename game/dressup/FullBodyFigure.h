@@ -2,15 +2,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "engine/base/Geometry.h"
-
-namespace engine {
-class Node;
-class Sprite;
-}  // namespace engine
-class SpriteWithHue;
+#include "game/allclasses/LookLayers.h"
 
 // The girl from head to toe as nineteen stacked layers, drawn from MakeoverLook. Dress-up builds it and changes
 // it; the photo booth builds the same figure and only shows it.
@@ -38,22 +31,8 @@ struct FullBodyFigure {
     SpriteWithHue* necklaceSprite = nullptr;
 };
 
-// One layer of the figure. Exactly one of plain and tinted names the member that keeps it.
-struct FigureLayerRow {
-    // A fixed file name, or a pattern whose "%d" takes the item number.
-    const char* picture;
-    // The MakeoverLook item number put into the pattern; null for a fixed picture.
-    int32_t* item;
-    // The MakeoverLook hue that tints the layer; null for plain layers.
-    float* hue;
-    engine::Sprite* FullBodyFigure::*plain;
-    SpriteWithHue* FullBodyFigure::*tinted;
-    // Design units.
-    engine::Vec2 position;
-    // Added to x after the canvas scale: the eye liner is built far off the canvas and never seen.
-    float offCanvasShift;
-    int z;
-};
+// One layer of the figure.
+using FigureLayerRow = LookLayerRow<FullBodyFigure>;
 
 inline constexpr std::size_t kFigureLayerCount = 19;
 // The nineteen layers in the order they are added; drawing goes by z, then by that order.
@@ -69,9 +48,6 @@ struct FigureVariant {
 // Dress-up's figure: the shadow at 180 of 255, the eye white where the table puts it.
 inline constexpr FigureVariant kDressupFigure{180, 0.0f};
 
-// The picture a row shows for the current MakeoverLook.
-std::string figurePicture(const FigureLayerRow& row);
-
 // The row that keeps a member; null for a member no row keeps.
 const FigureLayerRow* figureRowKeeping(SpriteWithHue* FullBodyFigure::*member);
 const FigureLayerRow* figureRowKeeping(engine::Sprite* FullBodyFigure::*member);
@@ -80,5 +56,6 @@ engine::Sprite* figureLayerOf(const FullBodyFigure& figure, const FigureLayerRow
 
 // Builds the nineteen layers into figureLayer (a plain layer at the screen layer's origin), keeping each in its
 // member of figure: pictures from the item numbers, canvas scale, the row's place and z, and a tint wherever the
-// stored hue is not 0. False (logged) when a picture cannot be made; the layers made so far stay.
+// stored hue is not 0. False (logged) when a picture cannot be made, and the screen is not made; the layers made so
+// far stay.
 bool buildFullBodyFigure(engine::Node* figureLayer, FullBodyFigure& figure, const FigureVariant& variant);

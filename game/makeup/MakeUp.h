@@ -200,7 +200,7 @@ private:
     void tapItem(int32_t category, int32_t n);
     void putOn(int32_t category, int32_t n);
     void takeOff(int32_t category, int32_t n);
-    // Stops a thumbnail's wobble and jelly and puts it back at its page scale.
+    // Stops a thumbnail's wobble and jelly and puts it back at its page scale; n may be any value a look holds.
     void unmarkThumb(int32_t category, int32_t n);
 
     // The short press pulse of a button.

@@ -92,12 +92,5 @@ void MakeUp::putOn(int32_t category, int32_t n) {
 
 void MakeUp::unmarkThumb(int32_t category, int32_t n) {
     const std::size_t k = static_cast<std::size_t>(category - 1);
-    const std::size_t j = static_cast<std::size_t>(n - 1);
-    if (n < 1 || n > itemCount[k]) {
-        return;
-    }
-    engine::Sprite* thumb = panelThumbs[k][j];
-    HintObj5->stopRotateEffect(thumb, 0);
-    // Stopping may cut a jelly or a page slide short: the thumbnail goes back to its page's scale.
-    paging::setShown(thumb, paging::onShownPage(static_cast<int32_t>(j), perPage[k], pageEnd[k]));
+    paging::unmarkItem(HintObj5, panelThumbs[k].data(), itemCount[k], perPage[k], pageEnd[k], n);
 }

@@ -36,9 +36,7 @@ void MakeUp::CreateSidePannel() {
             panelThumbs[k][static_cast<std::size_t>(i)] = thumb;
         }
         const int32_t worn = *kCategories[k].field;
-        if (worn >= 1 && worn <= row.items) {
-            HintObj5->setRotateEffect(panelThumbs[k][static_cast<std::size_t>(worn - 1)], 0);
-        } else if (worn != 0) {
+        if (!paging::markItem(HintObj5, panelThumbs[k].data(), row.items, worn) && worn != 0) {
             engine::log("MakeUp: item %d of category %zu does not exist; nothing marked", worn, k + 1);
         }
     }

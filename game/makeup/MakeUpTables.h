@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
+#include "game/allclasses/LookLayers.h"
 
 namespace engine {
 class Sprite;
@@ -150,20 +151,7 @@ inline const engine::Vec2 kUpArrowPosition{712.0f, 867.0f};
 
 // ---- the face ----
 // A face layer: its picture (a pattern takes the item number), the look it shows, and the member that keeps it.
-struct FaceLayerRow {
-    // File name, or a "%d" pattern when item is set.
-    const char* picture;
-    // The look's item number put into the pattern; null for a fixed picture.
-    int32_t* item;
-    // The look's hue that tints the layer; null for plain layers.
-    float* hue;
-    // The member of a plain layer, or of a hue layer; exactly one is set.
-    engine::Sprite* MakeUp::*plain;
-    SpriteWithHue* MakeUp::*tinted;
-    // Position in the face layer.
-    engine::Vec2 position;
-    int z;
-};
+using FaceLayerRow = LookLayerRow<MakeUp>;
 extern const std::array<FaceLayerRow, kFaceLayerCount> FaceLayerTable;
 // Rows of FaceLayerTable a category row points at.
 enum FaceLayer : std::size_t {

@@ -85,8 +85,11 @@ void MakeUp::pressHideToggle() {
 }
 
 void MakeUp::pageBar() {
-    // The arrows react while the bar is hidden too: their test ignores visibility.
-    if (hitsAt(nextBtn, barTouchPoint) && paging::isActive(nextBtn) && runsNoAction(nextBtn)) {
+    // The arrows react while the bar is hidden too: their test ignores visibility. Each waits for its own jelly, and
+    // both for the pictures' slides, which a lock cut short would leave running under the next page.
+    const int32_t pictures = static_cast<int32_t>(kCategoryCount);
+    if (hitsAt(nextBtn, barTouchPoint) && paging::canPage(nextBtn, barThumbs.data(), pictures) &&
+        runsNoAction(nextBtn)) {
         CountValue += 1;
         engine::log("CountValue && BottomCounter == %d , %d", CountValue, BottomCounter);
         jelly(nextBtn);
@@ -102,7 +105,8 @@ void MakeUp::pageBar() {
         if (CountValue == kLastBarPage) {
             paging::setActive(nextBtn, false);
         }
-    } else if (hitsAt(prevBtn, barTouchPoint) && paging::isActive(prevBtn) && runsNoAction(prevBtn)) {
+    } else if (hitsAt(prevBtn, barTouchPoint) && paging::canPage(prevBtn, barThumbs.data(), pictures) &&
+               runsNoAction(prevBtn)) {
         CountValue -= 1;
         engine::log("CountValue  Minus== %d", CountValue);
         playOnce(kButtonSound);
@@ -184,10 +188,7 @@ void MakeUp::pagePanels() {
         const int32_t n = itemCount[k];
         const engine::Vec2& point = panelTouchPoints[k];
         engine::Sprite* const* thumbs = panelThumbs[k].data();
-        // Both arrows wait for the paging slides of the panel (their jelly outlasts them), so a lock cut short by
-        // an earlier pending release cannot put two pages on screen.
-        const bool panelIdle = runsNoAction(downArrows[k]) && runsNoAction(upArrows[k]);
-        if (hitsAt(downArrows[k], point) && paging::isActive(downArrows[k]) && panelIdle) {
+        if (hitsAt(downArrows[k], point) && paging::canPage(downArrows[k], thumbs, n)) {
             jelly(downArrows[k]);
             playOnce(kButtonSound);
             paging::setActive(upArrows[k], true);
@@ -196,7 +197,7 @@ void MakeUp::pagePanels() {
             if (pageEnd[k] >= n) {
                 paging::setActive(downArrows[k], false);
             }
-        } else if (hitsAt(upArrows[k], point) && paging::isActive(upArrows[k]) && panelIdle) {
+        } else if (hitsAt(upArrows[k], point) && paging::canPage(upArrows[k], thumbs, n)) {
             jelly(upArrows[k]);
             playOnce(kButtonSound);
             paging::setActive(downArrows[k], true);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class HintAnimation;
+
 namespace engine {
 class Node;
 class Sprite;
@@ -16,6 +18,8 @@ inline constexpr uint8_t kArrowInactive = 150;
 // A leaving entry shrinks (sine in), an arriving one grows (sine out).
 inline constexpr float kShrinkSeconds = 0.2f;
 inline constexpr float kGrowSeconds = 0.5f;
+// Marks those two slides among an entry's actions (a jelly or a worn mark may run beside them).
+inline constexpr int kSlideTag = 0x5a6e;
 // Closed panels stand this far right of their open place and slide out and in.
 inline constexpr float kParkingShift = 500.0f;
 inline constexpr float kSlideOutSeconds = 0.3f;
@@ -36,6 +40,15 @@ int32_t pageUp(engine::Sprite* const* entries, int32_t count, int32_t perPage, i
 int32_t showFirstPage(engine::Sprite* const* entries, int32_t count, int32_t perPage);
 // True when entry index lies on the page ending at pageEnd.
 bool onShownPage(int32_t index, int32_t perPage, int32_t pageEnd);
+// An active arrow pages only once the last page change has slid into place: a lock cut short (by an earlier pending
+// release) must not let a second change run over the first and leave two pages on screen.
+bool canPage(const engine::Node* arrow, engine::Sprite* const* entries, int32_t count);
+// Starts the worn mark on item n (1-based); false, with nothing marked, for an item number the list does not have.
+bool markItem(HintAnimation* hint, engine::Sprite* const* entries, int32_t count, int32_t n);
+// Stops the worn mark of item n (1-based) and puts its entry back to its page's scale, since stopping also cuts a
+// jelly or a slide short. An item number the list does not have (a damaged look) changes nothing.
+void unmarkItem(HintAnimation* hint, engine::Sprite* const* entries, int32_t count, int32_t perPage, int32_t pageEnd,
+                int32_t n);
 // A panel slides out to its parking place (0.3 s) or in from it (0.5 s).
 void slideOut(engine::Node* panel);
 void slideIn(engine::Node* panel);

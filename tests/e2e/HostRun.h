@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,7 +22,48 @@ inline fs::path hostBinary() {
     return self.parent_path().parent_path() / "makeover";
 }
 
-// One run: the host's exit status and the trace's lines.
+// A file's whole content; empty when it cannot be read.
+inline std::string slurp(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+// The shell command that runs the host in its own process with these arguments (shell words), after the
+// environment settings `env` (words for env(1): any "-u NAME" first, then "NAME=value", then perhaps a command that
+// runs the host, such as "timeout 60"), stdout and stderr into dir.
+inline std::string hostCommand(const fs::path& dir, const std::string& args, const std::string& env = "") {
+    return "exec env " + env + " '" + hostBinary().string() + "' " + args + " >'" + (dir / "stdout.txt").string() +
+        "' 2>'" + (dir / "stderr.txt").string() + "'";
+}
+
+// How one run of the host ended and what it printed.
+struct HostOutput {
+    // The exit status; -1 when a signal ended it.
+    int status = -1;
+    pid_t pid = 0;
+    std::string out, err;
+};
+
+// Runs the host (hostCommand) and waits for it.
+inline HostOutput runHost(const fs::path& dir, const std::string& args, const std::string& env = "") {
+    fs::create_directories(dir);
+    const fs::path pidFile = dir / "pid";
+    const std::string cmd = "echo $$ >'" + pidFile.string() + "'; " + hostCommand(dir, args, env);
+    const int wait = std::system(cmd.c_str());
+    HostOutput run;
+    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    run.pid = pid_t(std::atol(slurp(pidFile).c_str()));
+    run.out = slurp(dir / "stdout.txt");
+    run.err = slurp(dir / "stderr.txt");
+    return run;
+}
+
+// The socket the JVM's attach listener leaves behind for a process.
+inline fs::path attachSocket(pid_t pid) { return "/tmp/.java_pid" + std::to_string(pid); }
+
+// One tape run: the host's exit status and the trace's lines.
 struct HostRun {
     int status = -1;
     std::vector<std::string> trace;
@@ -35,25 +77,22 @@ inline std::vector<std::string> readTrace(const fs::path& path) {
     return lines;
 }
 
-// Plays tests/e2e/<tape> with trace, shots ("<dir>/shots"), a fresh writable folder and stderr all under dir.
+// The tape tests' option: only the frames the tape shoots are drawn, so a tape plays in seconds; the trace and the
+// shots are the same as when every frame is drawn.
+inline constexpr const char* kDrawShotsOnly = "--draw-shots-only";
+
+// Plays tests/e2e/<tape> headless with trace, shots ("<dir>/shots"), a fresh writable folder, stdout and stderr all
+// under dir, drawing every frame unless extraOptions hold kDrawShotsOnly.
 inline HostRun play(const fs::path& dir, const std::string& tape, const std::string& extraOptions = "") {
-    fs::create_directories(dir);
     const fs::path tapePath = fs::path(MAKEOVER_E2E_DIR) / tape;
-    const std::string cmd = "'" + hostBinary().string() + "' --headless --tape '" + tapePath.string() + "' --trace '" +
-        (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() + "' --writable '" +
-        (dir / "writable").string() + "' --seed 7 " + extraOptions + " 2>'" + (dir / "stderr.txt").string() + "'";
+    const HostOutput out = runHost(dir,
+                                   "--headless --tape '" + tapePath.string() + "' --trace '" +
+                                       (dir / "trace.txt").string() + "' --shots '" + (dir / "shots").string() +
+                                       "' --writable '" + (dir / "writable").string() + "' --seed 7 " + extraOptions);
     HostRun run;
-    run.status = std::system(cmd.c_str());
+    run.status = out.status;
     run.trace = readTrace(dir / "trace.txt");
     return run;
-}
-
-// A file's whole content; empty when it cannot be read.
-inline std::string slurp(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream text;
-    text << f.rdbuf();
-    return text.str();
 }
 
 // The frame a trace line carries.

@@ -18,7 +18,7 @@ using DressupNewTapes = e2e::HostTest;
 // key before 3.0 s does nothing, after it every effect stops and a 1.0 s fade leads to the map; home does the same
 // with its click.
 TEST_F(DressupNewTapes, IntoTheWardrobeFromTheMapAndOutByTheBackKeyAndByHome) {
-    const HostRun run = play(dir / "a", "dressup_nav.tape");
+    const HostRun run = play(dir / "a", "dressup_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     e2e::expectInOrder(run.trace,
                        {
@@ -58,7 +58,7 @@ TEST_F(DressupNewTapes, IntoTheWardrobeFromTheMapAndOutByTheBackKeyAndByHome) {
 // bursts 0.3 s later, the tenth brings the thanks; done bursts big, share writes the capture before the share
 // sheet is asked for it, and next leads to the photo booth.
 TEST_F(DressupNewTapes, EveryCategoryThenDoneShareAndOnToThePhotoBooth) {
-    const HostRun run = play(dir / "a", "dressup_all.tape");
+    const HostRun run = play(dir / "a", "dressup_all.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     e2e::expectInOrder(run.trace,
                        {
@@ -96,8 +96,8 @@ TEST_F(DressupNewTapes, EveryCategoryThenDoneShareAndOnToThePhotoBooth) {
 
 // The same tape gives the same trace twice.
 TEST_F(DressupNewTapes, TheTraceIsStable) {
-    const HostRun a = play(dir / "a", "dressup_nav.tape");
-    const HostRun b = play(dir / "b", "dressup_nav.tape");
+    const HostRun a = play(dir / "a", "dressup_nav.tape", e2e::kDrawShotsOnly);
+    const HostRun b = play(dir / "b", "dressup_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(a.status, 0);
     EXPECT_EQ(a.trace, b.trace);
 }

@@ -13,7 +13,8 @@ using HostTape = e2e::HostTest;
 // The splash enters in the first frame; a tap on that frame still reaches its play button.
 TEST_F(HostTape, AnEventOnFrameZeroIsDelivered) {
     std::ofstream(dir / "zero.tape") << "0 tap 398 236\n";
-    const e2e::HostRun run = e2e::play(dir / "run", (dir / "zero.tape").string(), "--frames 60");
+    const e2e::HostRun run =
+        e2e::play(dir / "run", (dir / "zero.tape").string(), std::string("--frames 60 ") + e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "run" / "stderr.txt");
     e2e::expectInOrder(
         run.trace,

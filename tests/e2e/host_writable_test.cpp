@@ -20,7 +20,7 @@ TEST_F(HostWritable, ARelativeFolderKeepsThePickForTheNextRun) {
     std::ofstream(dir / "none.tape") << "";
     auto run = [&](const std::string& tape, const std::string& trace) {
         const std::string cmd = "cd '" + dir.string() + "' && '" + e2e::hostBinary().string() + "' --headless --tape " +
-            tape + " --frames 400 --writable wdir --trace " + trace + " 2>stderr.txt";
+            tape + " --frames 400 --draw-shots-only --writable wdir --trace " + trace + " 2>stderr.txt";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << "see " << (dir / "stderr.txt");
         return e2e::readTrace(dir / trace);
     };

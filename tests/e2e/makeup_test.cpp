@@ -17,7 +17,7 @@ using MakeUpTapes = e2e::HostTest;
 // Into the make-up table from the map: built at the switch, its voice 1.0 s in, input back at the fade's end; the
 // back key before 3.0 s does nothing, after it every effect stops and a 1.0 s fade leads to the map.
 TEST_F(MakeUpTapes, IntoMakeUpFromTheMapAndOutByTheBackKey) {
-    const HostRun run = play(dir / "a", "makeup_nav.tape");
+    const HostRun run = play(dir / "a", "makeup_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     e2e::expectInOrder(run.trace,
                        {
@@ -52,7 +52,7 @@ TEST_F(MakeUpTapes, IntoMakeUpFromTheMapAndOutByTheBackKey) {
 // One item in every category: each put-on bursts 0.3 s after its tap; the ninth brings the thanks at once and the
 // big burst in place of its own; the next button then leads on to dress-up.
 TEST_F(MakeUpTapes, OneItemInEveryCategoryCelebratesAndGoesOn) {
-    const HostRun run = play(dir / "a", "makeup_all.tape");
+    const HostRun run = play(dir / "a", "makeup_all.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     e2e::expectInOrder(run.trace,
                        {
@@ -86,8 +86,8 @@ TEST_F(MakeUpTapes, OneItemInEveryCategoryCelebratesAndGoesOn) {
 
 // The same tape gives the same trace twice.
 TEST_F(MakeUpTapes, TheTraceIsStable) {
-    const HostRun a = play(dir / "a", "makeup_all.tape");
-    const HostRun b = play(dir / "b", "makeup_all.tape");
+    const HostRun a = play(dir / "a", "makeup_all.tape", e2e::kDrawShotsOnly);
+    const HostRun b = play(dir / "b", "makeup_all.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(a.status, 0);
     EXPECT_EQ(a.trace, b.trace);
 }

@@ -19,7 +19,7 @@ using SalonNav = e2e::HostTest;
 // Into the salon from the map twice, out by home and by the back key, on the frames the exits fix; the home tap
 // inside the salon's entry lock leaves no trace.
 TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
-    const HostRun run = play(dir / "a", "salon_nav.tape");
+    const HostRun run = play(dir / "a", "salon_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
         "540 sound play \"background change sparkle.mp3\"",
@@ -60,7 +60,7 @@ TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
 // The shot of the salon shows the default hairstyle: brown hair over the top of the head and down both sides,
 // the face between.
 TEST_F(SalonNav, TheSalonShotShowsHairOnTheHeadAndDownBothSides) {
-    const HostRun run = play(dir / "a", "salon_nav.tape");
+    const HostRun run = play(dir / "a", "salon_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0);
     engine::Image shot;
     ASSERT_TRUE(engine::PngImage::read((dir / "a" / "shots" / "salon.png").string(), shot));

@@ -55,7 +55,7 @@ std::vector<Sound> sounds(const std::vector<std::string>& trace) {
 // Every tool once, and two bottles: each first-use voice and working sound in the tool's order, each working sound
 // stopped when its stroke ends, and nothing lost on the way (the tape's frames are fixed, so are the lines').
 TEST_F(SalonTools, EveryToolOnceSoundsInItsOrder) {
-    const HostRun run = play(dir / "a", "salon_tools.tape");
+    const HostRun run = play(dir / "a", "salon_tools.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<Sound> all = sounds(run.trace);
     struct Stroke {
@@ -103,8 +103,8 @@ TEST_F(SalonTools, EveryToolOnceSoundsInItsOrder) {
 
 // The same tape gives the same trace.
 TEST_F(SalonTools, TheTraceIsStable) {
-    const HostRun a = play(dir / "a", "salon_tools.tape");
-    const HostRun b = play(dir / "b", "salon_tools.tape");
+    const HostRun a = play(dir / "a", "salon_tools.tape", e2e::kDrawShotsOnly);
+    const HostRun b = play(dir / "b", "salon_tools.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(a.status, 0);
     EXPECT_EQ(a.trace, b.trace);
 }

@@ -22,7 +22,7 @@ struct ShellTour : e2e::HostTest {
         if (HasFatalFailure()) {
             return;
         }
-        run = e2e::play(dir, "shell_tour.tape");
+        run = e2e::play(dir, "shell_tour.tape", e2e::kDrawShotsOnly);
         ASSERT_EQ(run.status, 0) << "see " << (dir / "stderr.txt");
     }
     HostRun run;

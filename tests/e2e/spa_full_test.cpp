@@ -20,7 +20,7 @@ std::size_t playsOf(const HostRun& run, const std::string& file) {
 // The whole treatment played by a finger: every step's line and small burst in its order, the completion with its
 // glowing-face line and large burst, then the next arrow to make-up.
 TEST_F(SpaFull, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
-    const HostRun run = play(dir / "a", "spa_full.tape");
+    const HostRun run = play(dir / "a", "spa_full.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
         "692 scene SpaView",

@@ -16,7 +16,7 @@ using SpaNav = e2e::HostTest;
 // Into the spa from the map three times, out by home, by the back key and by next, on the frames the exits fix; a
 // home tap during the entering fade leaves no trace.
 TEST_F(SpaNav, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
-    const HostRun run = play(dir / "a", "spa_nav.tape");
+    const HostRun run = play(dir / "a", "spa_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
         "540 sound play \"background change sparkle.mp3\"",

@@ -20,7 +20,7 @@ using E2E = e2e::HostTest;
 // Lines the game fixes, in order and on their frames; the off-button release, the back key and the second tap
 // during the wait leave no trace; only the start-up's tracker call carries a build setting.
 TEST_F(E2E, StartUpTapeThroughTheSplash) {
-    const HostRun run = play(dir / "a", "startup.tape");
+    const HostRun run = play(dir / "a", "startup.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
         "0 java HostActivity.call_multilang \"13\"",
@@ -50,8 +50,8 @@ TEST_F(E2E, StartUpTapeThroughTheSplash) {
 
 // The same tape gives the same trace and the same pictures.
 TEST_F(E2E, TraceAndShotsAreStableAndShowTheSplash) {
-    const HostRun a = play(dir / "a", "startup.tape");
-    const HostRun b = play(dir / "b", "startup.tape");
+    const HostRun a = play(dir / "a", "startup.tape", e2e::kDrawShotsOnly);
+    const HostRun b = play(dir / "b", "startup.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(a.status, 0);
     EXPECT_EQ(a.trace, b.trace);
     for (const char* shot : {"splash.png", "menu.png"}) {

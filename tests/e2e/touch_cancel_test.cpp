@@ -26,7 +26,7 @@ std::string loopId(const std::vector<std::string>& trace, int frame, const std::
 // A tape's `cancel` interrupts the touch in progress; the salon and the spa end it as a lifted finger: the held
 // tool's loop stops on that frame, and the spa's shower is back on its icon to be picked again.
 TEST_F(TouchCancel, ACancelledTouchEndsLikeALiftedFingerInTheSalonAndTheSpa) {
-    const HostRun run = play(dir / "a", "touch_cancel.tape");
+    const HostRun run = play(dir / "a", "touch_cancel.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::string dryer = loopId(run.trace, 800, "hair dryer.mp3");
     const std::string shower = loopId(run.trace, 1400, "Shower.mp3");

@@ -1,6 +1,7 @@
 // The native callbacks of AndroidJNI, made by the Java side, do what the game's bridge says: the banner squeeze
 // (with its text checked), the camera's photo flag, the video-advert flags and message boxes, the share line.
 #include <cmath>
+#include <ostream>
 
 #include "BridgeFixture.h"
 #include "game/bridge/AndroidJNI.h"
@@ -13,10 +14,14 @@ using harness::JavaSide;
 using Kind = engine::KeyValueStore::Write::Kind;
 
 struct SqueezeCase {
+    const char* name;
     const char* text;
     bool applied;
     float scale;  // the scene's vertical scale once the squeeze has run
 };
+
+// The case's name, so test names stay short and do not change from build to build.
+void PrintTo(const SqueezeCase& c, std::ostream* os) { *os << c.name; }
 
 class Squeeze : public BridgeTest, public ::testing::WithParamInterface<SqueezeCase> {
 protected:
@@ -57,14 +62,16 @@ TEST_P(Squeeze, TextIsRangeCheckedAndSqueezesTheRunningScene) {
     EXPECT_EQ(engine::LogRecord::count(std::to_string(int(std::lround(c.scale * 100.0f)) - 1) + " View Scale"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bridge, Squeeze,
-                         ::testing::Values(SqueezeCase{"89", true, 0.9f}, SqueezeCase{"99", true, 1.0f},
-                                           SqueezeCase{"0", true, 0.01f}, SqueezeCase{" 49\n", true, 0.5f},
-                                           SqueezeCase{"+9", true, 0.1f}, SqueezeCase{"", false, 1.0f},
-                                           SqueezeCase{"abc", false, 1.0f}, SqueezeCase{"-5", false, 1.0f},
-                                           SqueezeCase{"99999999999", false, 1.0f}, SqueezeCase{"100", false, 1.0f},
-                                           SqueezeCase{"12px", false, 1.0f},
-                                           SqueezeCase{"999999999999999999999999", false, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Bridge, Squeeze,
+    ::testing::Values(SqueezeCase{"eightyNine", "89", true, 0.9f}, SqueezeCase{"ninetyNine", "99", true, 1.0f},
+                      SqueezeCase{"zero", "0", true, 0.01f}, SqueezeCase{"padded", " 49\n", true, 0.5f},
+                      SqueezeCase{"plusSign", "+9", true, 0.1f}, SqueezeCase{"empty", "", false, 1.0f},
+                      SqueezeCase{"letters", "abc", false, 1.0f}, SqueezeCase{"negative", "-5", false, 1.0f},
+                      SqueezeCase{"beyondInt", "99999999999", false, 1.0f}, SqueezeCase{"hundred", "100", false, 1.0f},
+                      SqueezeCase{"unit", "12px", false, 1.0f},
+                      SqueezeCase{"beyondLong", "999999999999999999999999", false, 1.0f}),
+    [](const ::testing::TestParamInfo<SqueezeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(BridgeTest, SqueezeAnimatesFromFullHeightAndTheSameValueChangesNothing) {
     engine::KeyValueStore::getInstance().setBoolForKey("Ad_Gravity_Bottom", true);

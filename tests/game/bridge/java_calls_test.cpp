@@ -1,6 +1,7 @@
 // Every call of the bridge and the analytics layer reaches its Java method, by the signature on the phone, with
 // the arguments the game passes, and nothing else arrives.
 #include <functional>
+#include <ostream>
 
 #include "BridgeFixture.h"
 #include "game/bridge/GoogleAnalytics.h"
@@ -27,6 +28,9 @@ struct CallCase {
     std::vector<Arrival> arrivals;
     std::vector<std::string> logLines;  // debug lines the call writes, in order
 };
+
+// The case's name, so test names stay short and do not change from build to build.
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<CallCase> callCases() {
     return {

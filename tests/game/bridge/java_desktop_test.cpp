@@ -1,10 +1,15 @@
 // The Java side on the desktop behaves as a person expects: the camera writes a picture and calls back (or comes
 // back empty, or waits for the shutter), the gallery keeps numbered copies, sharing copies and reports back.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "BridgeFixture.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "game/bridge/demoClass.h"
 
@@ -37,6 +42,46 @@ std::pair<int, int> pngSize(const std::string& data) {
     return {be(16), be(20)};
 }
 
+// Names in a folder that the Java side's writes use for their temporaries.
+std::vector<std::string> javaTemporaries(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(".incoming", 0) == 0) out.push_back(name);
+    }
+    return out;
+}
+
+// What happened to the names in one folder, as the kernel reports it.
+class FolderWatch {
+public:
+    explicit FolderWatch(const fs::path& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~FolderWatch() { ::close(fd_); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    struct Event {
+        uint32_t mask;
+        std::string name;
+    };
+    std::vector<Event> events() const {
+        std::vector<Event> out;
+        alignas(inotify_event) char buf[1 << 16];
+        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+                out.push_back({e->mask, e->len ? std::string(e->name) : std::string()});
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        return out;
+    }
+
+private:
+    int fd_;
+};
+
 class Desktop : public BridgeTest {
 protected:
     fs::path writable() const { return fs::path(h.writablePath()); }
@@ -52,6 +97,31 @@ TEST_F(Desktop, CameraWritesAPictureThenCallsBack) {
     EXPECT_EQ(JavaSide::cameraOpened(), 1);
     // No half-written temporary file is left beside it.
     for (const auto& e : fs::directory_iterator(writable())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+// A picture that cannot be put in place leaves the folder as it was, without a temporary, and the camera comes back
+// without a picture.
+TEST_F(Desktop, ACameraPictureThatCannotBePutInPlaceLeavesNoTemporary) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const fs::path& writable);
+    };
+    const Case cases[] = {
+        {"the name is taken by a folder",
+         [](const fs::path& w) { fs::create_directories(w / "Camera_Screen_Full_main.png" / "inside"); }},
+        {"the chosen picture cannot be read", [](const fs::path& w) { JavaSide::setCameraSource(w / "gone.png"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::KeyValueStore::getInstance().setIntegerForKey("BackToPicView", 0);
+        c.prepare(writable());
+        demoClass::OpenGallerySingle("Camera_Screen_Full_main.png");
+        EXPECT_EQ(engine::KeyValueStore::getInstance().getIntegerForKey("BackToPicView"), 1);
+        EXPECT_EQ(photoTake(), 0);
+        EXPECT_EQ(javaTemporaries(writable()), std::vector<std::string>{});
+        fs::remove_all(writable() / "Camera_Screen_Full_main.png");
+        JavaSide::setCameraSource("");
+    }
 }
 
 TEST_F(Desktop, CameraHandsBackAChosenPicture) {
@@ -121,6 +191,39 @@ TEST_F(Desktop, GalleryKeepsANumberedCopyOfEachSave) {
     EXPECT_TRUE(logWith("threw").empty());
 }
 
+// The gallery's and the share sheet's copies appear under their names only whole, by a rename of a temporary that
+// names its writer, so a kill while copying never leaves a torn picture there.
+TEST_F(Desktop, CopiesAppearOnlyWholeByARename) {
+    struct Case {
+        const char* folder;
+        void (*copy)();
+    };
+    const Case cases[] = {
+        {"Gallery", [] { demoClass::saveToGallry("Image_Save.png"); }},
+        {"Shared", [] { demoClass::Open_Share_Sheet(); }},
+    };
+    writeAll(writable() / "Image_Save.png", "a whole picture");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = writable() / c.folder;
+        fs::create_directories(folder);
+        const FolderWatch watch(folder);
+        c.copy();
+        std::vector<uint32_t> onCopy;
+        std::string temporary;
+        for (const FolderWatch::Event& e : watch.events()) {
+            if (e.name == "Image_Save_1.png") onCopy.push_back(e.mask & ~IN_ISDIR);
+            if ((e.mask & IN_CREATE) && e.name != "Image_Save_1.png") temporary = e.name;
+        }
+        EXPECT_EQ(onCopy, std::vector<uint32_t>{IN_MOVED_TO}) << "never created, written or closed in place";
+        EXPECT_EQ(readAll(folder / "Image_Save_1.png"), "a whole picture");
+        const std::string writer = ".incoming-" + std::to_string(::getpid()) + "-";
+        EXPECT_EQ(temporary.rfind(writer, 0), 0u) << temporary;
+        EXPECT_TRUE(temporary.ends_with(".tmp")) << temporary;
+        EXPECT_EQ(javaTemporaries(folder), std::vector<std::string>{});
+    }
+}
+
 TEST_F(Desktop, DeferredGalleryCopiesWhatTheFileHoldsWhenItRuns) {
     JavaSide::setGalleryDeferred(true);
     writeAll(writable() / "Image_Save.png", "capture");
@@ -142,6 +245,39 @@ TEST_F(Desktop, SharingCopiesThePictureAndReportsBack) {
     fs::remove(writable() / "Image_Save.png");
     demoClass::Open_Share_Sheet();
     EXPECT_EQ(engine::LogRecord::count("Sharing Done"), 1);
+}
+
+// Writes killed before their rename leave temporaries of the engine's and of the Java side's kind, in the writable
+// folder and in the Java side's folders inside it; the next start removes them all, but not those of a writer that
+// still runs, nor anything else.
+TEST_F(Desktop, TheNextStartRemovesTheTemporariesOfBothSides) {
+    const fs::path folder = writable() / "next-start";
+    // 2147483646 is above the kernel's largest pid: no process has it.
+    const std::vector<fs::path> left = {
+        folder / "Camera_Screen_Full_main.png.tmp-2147483646-0",
+        folder / ".incoming-2147483646-4811590273.tmp",
+        folder / ".incoming7150378266.tmp",  // written before the Java side named its pid
+        folder / "Gallery" / ".incoming-2147483646-12.tmp",
+        folder / "Shared" / "Image_Save.png.tmp-2147483646-3",
+    };
+    const std::vector<fs::path> kept = {
+        folder / (".incoming-" + std::to_string(::getppid()) + "-5.tmp"),
+        folder / "Gallery" / "Image_Save_1.png",
+        folder / "incoming.tmp",
+        folder / ".incoming-x-1.tmp",
+    };
+    fs::create_directories(folder / "Gallery");
+    fs::create_directories(folder / "Shared");
+    for (const auto& list : {left, kept}) {
+        for (const fs::path& p : list) writeAll(p, "half");
+    }
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setWritablePath(folder.string());
+    files.getWritablePath();
+    files.setWritablePath(h.writablePath());
+    for (const fs::path& p : left) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_EQ(logWith("removed 5 temporary file(s)").size(), 1u);
 }
 
 TEST_F(Desktop, ALoadedBannerSqueezesTheScene) {

@@ -1,8 +1,10 @@
 // Wearing and taking off items, one row per category, and the celebration the wear marks feed.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dressup_fixture.h"
 #include "engine/scene/ControlSlider.h"
@@ -130,6 +132,74 @@ TEST(DressupNewCelebration, TheTenthCategoryThanksOnceInPlaceOfTheCompliment) {
     f.tapAndWait(f.thumb(10, 1), 0.6);
     f.tapAndWait(f.thumb(10, 2), 0.6);
     EXPECT_EQ(effectPlays(dressup::kCelebrationVoice).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dressuptest;
+
+// A worn thumbnail whose jelly is cut short by the next item of its panel, 0.5 to 0.6 s after it went on, stands at
+// its page's scale.
+TEST(DressupNewWear, AThumbnailCutShortByTheNextItemStandsAtItsPageScale) {
+    for (const double gap : {0.5, 0.55}) {
+        SCOPED_TRACE(gap);
+        Settled f;
+        f.tap(f.thumb(10, 1));
+        f.h.advance(gap);
+        f.tap(f.thumb(10, 2));
+        ASSERT_EQ(SkinFlag, 2);
+        f.h.advance(1.0);
+        EXPECT_TRUE(isScaledToCanvas(f.thumb(10, 1)));
+        EXPECT_FALSE(rocks(f.thumb(10, 1)));
+    }
+}
+
+using harness::hostileItems;
+
+// Entered with every category naming an item it does not have, the wardrobe marks nothing (one log line a panel);
+// each panel pages both ways and wears items, swaps them and takes them off as with a fresh look.
+TEST(DressupNewWear, ALookOutsideEveryPanelMarksNothingAndPlays) {
+    struct Row {
+        int32_t* field;
+        int items;
+        int perPage;
+    };
+    const std::vector<Row> rows = {
+        {&HairFlag, 10, 2},    {&NecklessFlag, 12, 3}, {&EaringFlag, 15, 3},  {&DressFlag, 10, 2}, {&ShoesFlag, 10, 2},
+        {&BracletFlag, 10, 2}, {&DrawMAskFlag, 10, 2}, {&HandObjFlag, 10, 2}, {&wingsFlag, 12, 2}, {&SkinFlag, 7, 4}};
+    for (std::size_t kind = 0; kind < 4; ++kind) {
+        Settled f([&] {
+            for (const Row& row : rows) *row.field = hostileItems(row.items)[kind];
+        });
+        DressupNew& d = f.d();
+        for (int c = 1; c <= 10; ++c) {
+            const std::size_t k = static_cast<std::size_t>(c - 1);
+            const Row& row = rows[k];
+            const int32_t value = hostileItems(row.items)[kind];
+            SCOPED_TRACE("category " + std::to_string(c) + ", item " + std::to_string(value));
+            EXPECT_EQ(f.h.logCount("item " + std::to_string(value) + " is not in panel " + std::to_string(c) +
+                                   "; nothing marked"),
+                      1);
+            f.open(c);
+            for (int n = 1; n <= row.items; ++n) EXPECT_FALSE(rocks(f.thumb(c, n))) << n;
+            f.tapAndWait(d.pageDownArrow[k], 0.6);
+            EXPECT_TRUE(isScaledToCanvas(f.thumb(c, row.perPage + 1)));
+            EXPECT_TRUE(isScaledAway(f.thumb(c, 1)));
+            f.tapAndWait(d.pageUpArrow[k], 0.6);
+            EXPECT_TRUE(isScaledToCanvas(f.thumb(c, 1)));
+            f.tapAndWait(f.thumb(c, 1), 0.55);
+            EXPECT_EQ(*row.field, 1);
+            EXPECT_TRUE(rocks(f.thumb(c, 1)));
+            f.tapAndWait(f.thumb(c, 2), 0.55);
+            EXPECT_EQ(*row.field, 2);
+            EXPECT_FALSE(rocks(f.thumb(c, 1)));
+            f.tapAndWait(f.thumb(c, 2), 0.55);
+            EXPECT_EQ(*row.field, 0);
+            EXPECT_FALSE(rocks(f.thumb(c, 2)));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Putting items on and taking them off, category by category.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,56 @@ TEST(MakeUpItems, AnItemMissingFromItsCategoryIsLoggedAndReplaced) {
     tapItem(f, 1, 2);
     EXPECT_EQ(SkinFlag, 2);
     EXPECT_EQ(pictureOf(m.faceSprite), "HairSpaCharacter_2.png");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace makeuptest;
+
+using harness::hostileItems;
+
+// Entered with every category naming an item it does not have, the table marks nothing (one log line a category);
+// each panel pages both ways and takes items on, swaps them and takes them off as with a fresh look.
+TEST(MakeUpItems, ALookOutsideEveryPanelMarksNothingAndPlays) {
+    struct Row {
+        int32_t* field;
+        int items;
+        int perPage;
+    };
+    const std::vector<Row> rows = {{&SkinFlag, 7, 4},     {&HairFlag, 10, 2},      {&EyeBallFlag, 10, 4},
+                                   {&LipFlag, 9, 3},      {&EyeShadowFlag, 15, 3}, {&BlushFlag, 10, 3},
+                                   {&EyeLashFlag, 11, 4}, {&EaringFlag, 15, 3},    {&NecklessFlag, 12, 3}};
+    for (std::size_t kind = 0; kind < 4; ++kind) {
+        Settled f([&] {
+            for (const Row& row : rows) *row.field = hostileItems(row.items)[kind];
+        });
+        MakeUp& m = f.m();
+        for (int c = 1; c <= 9; ++c) {
+            const Row& row = rows[static_cast<std::size_t>(c - 1)];
+            const int32_t value = hostileItems(row.items)[kind];
+            SCOPED_TRACE("category " + std::to_string(c) + ", item " + std::to_string(value));
+            EXPECT_EQ(f.h.logCount("item " + std::to_string(value) + " of category " + std::to_string(c) +
+                                   " does not exist; nothing marked"),
+                      1);
+            openCategory(f, c);
+            for (int n = 1; n <= row.items; ++n) EXPECT_EQ(thumb(m, c, n)->getNumberOfRunningActions(), 0u) << n;
+            f.tapAndWait(m.downArrows[static_cast<std::size_t>(c - 1)], 0.6);
+            EXPECT_EQ(shownItems(m, c).front(), row.perPage + 1);
+            f.tapAndWait(m.upArrows[static_cast<std::size_t>(c - 1)], 0.6);
+            EXPECT_EQ(shownItems(m, c).size(), static_cast<std::size_t>(row.perPage));
+            tapItem(f, c, 1);
+            EXPECT_EQ(*row.field, 1);
+            EXPECT_GT(thumb(m, c, 1)->getNumberOfRunningActions(), 0u);
+            tapItem(f, c, 2);
+            EXPECT_EQ(*row.field, 2);
+            EXPECT_EQ(thumb(m, c, 1)->getNumberOfRunningActions(), 0u);
+            tapItem(f, c, 2);
+            EXPECT_EQ(*row.field, 0);
+            EXPECT_EQ(thumb(m, c, 2)->getNumberOfRunningActions(), 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -95,6 +95,24 @@ TEST(MakeUpPanels, TwoQuickPageTapsNeverShowTwoPages) {
     EXPECT_EQ(shownItems(m, 1), std::vector<int>({1, 2, 3, 4}));
 }
 
+// The page lock ends after 0.5 s and the page's slides with it: a page tap then is taken, while the last tap's arrow
+// jelly (0.6 s) still runs, and so is one 0.55 s after an item tap whose thumbnail still jellies.
+TEST(MakeUpPanels, APageTapAfterTheLockIsTaken) {
+    Settled f;
+    MakeUp& m = f.m();
+    f.tapAndWait(m.downArrows[0], 0.55);
+    ASSERT_EQ(shownItems(m, 1), std::vector<int>({5, 6, 7}));
+    f.tapAndWait(m.upArrows[0], 0.55);
+    EXPECT_EQ(shownItems(m, 1), std::vector<int>({1, 2, 3, 4}));
+    f.tapAndWait(m.downArrows[0], 0.55);
+    EXPECT_EQ(shownItems(m, 1), std::vector<int>({5, 6, 7}));
+    f.tap(thumb(m, 1, 6));
+    f.h.advance(0.55);
+    ASSERT_GT(thumb(m, 1, 6)->getNumberOfRunningActions(), 1u) << "the jelly runs beside the wobble";
+    f.tapAndWait(m.upArrows[0], 0.55);
+    EXPECT_EQ(shownItems(m, 1), std::vector<int>({1, 2, 3, 4}));
+}
+
 // Opening hair from skin tone: the switch sounds, the prompt, the panels sliding (out in 0.3 s, in in 0.5 s), the
 // slider with its hint, the marks moving and a 1.5 s lock.
 TEST(MakeUpSwitch, OpensHairWithItsSoundsSlidesSliderAndLock) {
@@ -208,21 +226,41 @@ namespace {
 
 using namespace makeuptest;
 
-// A bar page tap whose lock the build's pending release cuts short, then a category switch while the open
-// category's picture still shrinks away: that picture ends at its page's scale, not half shrunk.
+// Entered by the map's 1.5 s fade, the bar paged on just before the build's pending release (3.05 s) cuts that
+// page's lock short: input is back while the pictures still slide.
+struct CutShortBarLock : Fixture {
+    CutShortBarLock() : Fixture(withLook([] {}), {1.5f}) {
+        arrive();
+        at(2.95);
+        tap(screen->nextBtn);
+        at(3.07);
+        EXPECT_TRUE(h.inputSwitches().back().second) << "the build's release ends the lock";
+    }
+};
+
+// A category switch while the open category's picture still shrinks away: that picture ends at its page's scale,
+// not half shrunk.
 TEST(MakeUpBar, AnOpenPictureCutShortBySwitchingStandsAtItsPageScale) {
-    Fixture f(withLook([] {}), {1.5f});
-    f.arrive();
+    CutShortBarLock f;
     MakeUp& m = *f.screen;
-    f.at(2.95);
-    f.tap(m.nextBtn);
-    f.at(3.07);
-    ASSERT_TRUE(f.h.inputSwitches().back().second);
     f.tap(m.barThumbs[1]);
     EXPECT_EQ(m.selectedCategory, 2);
     f.h.advance(1.0);
     EXPECT_TRUE(isScaledAway(m.barThumbs[0]));
     EXPECT_EQ(shownBarPictures(m), std::vector<int>({1, 2}));
+}
+
+// A previous tap while the pictures still slide: the bar waits for them, so one page shows.
+TEST(MakeUpBar, APageTapDuringItsSlidesWaits) {
+    CutShortBarLock f;
+    MakeUp& m = *f.screen;
+    f.tap(m.prevBtn);
+    f.h.advance(1.0);
+    EXPECT_EQ(m.CountValue, 1);
+    EXPECT_EQ(shownBarPictures(m), std::vector<int>({1, 2}));
+    f.tap(m.prevBtn);
+    f.h.advance(1.0);
+    EXPECT_EQ(shownBarPictures(m), std::vector<int>({0}));
 }
 
 }  // namespace

@@ -32,6 +32,18 @@ void hideControls(Camera_fnal_main& b) {
         n->setVisible(false);
 }
 
+// Bytes this process has read through read() and its kin since it started.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long value = 0;
+    while (io >> field >> value) {
+        if (field == "rchar:") return value;
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
 bool controlsShown(const Camera_fnal_main& b) {
     return b.homeButton->isVisible() && b.saveButton->isVisible() && b.cameraButton->isVisible() &&
         b.backgroundButton->isVisible();
@@ -181,6 +193,12 @@ TEST(Camera_fnal_mainCamera, APictureThatCannotBeReadIsTakenAsAReturnWithoutOne)
              wide.pixels.assign(static_cast<std::size_t>(wide.width) * 4, 255);
              ASSERT_TRUE(engine::PngImage::write(path, wide, false));
          }},
+        // A real picture with more bytes behind it than any picture could take; sparse, so it costs no disk.
+        {"padded past the size limit",
+         [](const std::string& path) {
+             std::filesystem::copy_file(std::string(MAKEOVER_FIXTURES_DIR) + "/photo/camera_400x300.png", path);
+             std::filesystem::resize_file(path, engine::PngImage::MAX_FILE_BYTES + 1);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +211,9 @@ TEST(Camera_fnal_mainCamera, APictureThatCannotBeReadIsTakenAsAReturnWithoutOne)
         c.write(f.h.writablePath() + "Camera_Screen_Full_main.png");
         hideControls(b);
         ASSERT_TRUE(JavaSide::fire("CamaraCallback"));
+        const long long before = bytesReadSoFar();
         f.h.frames(1);
+        EXPECT_LT(bytesReadSoFar() - before, engine::PngImage::MAX_FILE_BYTES / 2) << "the file is not read whole";
         EXPECT_FALSE(b.isCameraPopupOpen);
         EXPECT_EQ(b.cameraPopup, nullptr);
         EXPECT_EQ(f.h.logCount("camera: no readable picture"), 1);

@@ -95,7 +95,7 @@ TEST(Camera_fnal_mainSave, TheCaptureLeavesOutTheButtonsThePopupFramesItAndTheGa
     engine::Image framed;
     ASSERT_TRUE(engine::PngImage::read(file, framed));
     EXPECT_EQ(framed.width, 768);
-    EXPECT_TRUE(near(pixelAt(framed, 384 - 360 + 30, 512), harness::Rgba{214, 170, 60, 255}));
+    EXPECT_TRUE(near(pixelAt(framed, 384 - 360 + 10, 512), harness::Rgba{214, 170, 60, 255}));
     EXPECT_TRUE(near(pixelAt(framed, 384, 512), pixelAt(capture, 384, 512)));
     EXPECT_TRUE(near(pixelAt(framed, 5, 512), harness::Rgba{0, 0, 0, 255}))
         << "no backdrop: outside the frame is black";
@@ -173,6 +173,45 @@ TEST(Camera_fnal_mainSave, TheFirstSaveAfterBackgroundChangesPicksFromTheFirstLi
     f.press(b.saveButton);
     EXPECT_EQ(playsOf(photo::kBackgroundCompliments), 1);
     EXPECT_EQ(playsOf(photo::kPhotoCompliments), 1);
+}
+
+// The frame's see-through window and the capture inside it (768 x 1024 at 0.85 x 0.9, centred) meet exactly:
+// on lines that cross each edge of the window from the frame's border into the picture, no pixel shows the black
+// behind the frame. The capture covers x 57.6 to 710.4 and y 51.2 to 972.8 of the framed picture.
+TEST(Camera_fnal_mainSave, TheFramedPictureFillsTheFramesWindowWithNoBlackBand) {
+    PhotoFixture f;
+    f.ready();
+    f.saveAndWait();
+    engine::Image framed;
+    ASSERT_TRUE(engine::PngImage::read(f.h.writablePath() + "Image_Save.png", framed));
+    struct Line {
+        const char* edge;
+        int x0, y0, x1, y1;  // inclusive, one of the two axes fixed
+    };
+    for (const Line& line :
+         {Line{"bottom", 150, 30, 150, 70}, Line{"bottom", 618, 30, 618, 70}, Line{"top", 150, 953, 150, 993},
+          Line{"top", 618, 953, 618, 993}, Line{"left", 40, 300, 80, 300}, Line{"left", 40, 724, 80, 724},
+          Line{"right", 688, 300, 728, 300}, Line{"right", 688, 724, 728, 724}}) {
+        for (int x = line.x0, y = line.y0; x <= line.x1 && y <= line.y1;
+             x += line.x0 < line.x1, y += line.y0 < line.y1) {
+            const harness::Rgba p = pixelAt(framed, x, y);
+            EXPECT_GT(p.r + p.g + p.b, 30) << line.edge << " edge, black at (" << x << ", " << y << ")";
+        }
+    }
+    // On each edge: the capture a few pixels inside the window (past its own outline), the border's dark inner rim
+    // on the first pixel outside it, so the border hides none of the capture.
+    const harness::Rgba background = placeholderColour("Background_1.png", 768, 1024);
+    const harness::Rgba rim{120, 80, 20, 255};
+    struct Point {
+        const char* what;
+        int x, y;
+        harness::Rgba colour;
+    };
+    for (const Point& p : {Point{"bottom, inside", 150, 54, background}, Point{"bottom, outside", 150, 50, rim},
+                           Point{"top, inside", 150, 968, background}, Point{"top, outside", 150, 973, rim},
+                           Point{"left, inside", 61, 300, background}, Point{"left, outside", 57, 300, rim},
+                           Point{"right, inside", 705, 300, background}, Point{"right, outside", 710, 300, rim}})
+        EXPECT_TRUE(near(pixelAt(framed, p.x, p.y), p.colour)) << p.what;
 }
 
 // A picture of background 2 after one of background 1: the popup reads the file just written, not a cached one.
