@@ -5,7 +5,6 @@
 #include "BridgeFixture.h"
 #include "game/bridge/AndroidJNI.h"
 #include "game/bridge/demoClass.h"
-#include "game/shell/SwitchScene.h"
 
 namespace {
 
