@@ -80,6 +80,17 @@ inline constexpr const char* kHintHandPicture = "HV_HairSalonHand.png";
 inline const engine::Vec2 kHintHandPosition{380.0f, 387.0f};
 inline constexpr float kHintHandScale = 0.7f;
 inline constexpr float kHintHandRotation = 20.0f;
+// The hint: the hand jumps to its start, shows, blinks three times and glides to its end, with a burst kHintBurstRise
+// above it after the blinks and after the glide.
+inline const engine::Vec2 kHintStart{152.0f, 499.0f};
+inline const engine::Vec2 kHintEnd{639.0f, 672.0f};
+inline constexpr float kHintJumpSeconds = 0.001f;
+inline constexpr float kHintBlinkSeconds = 0.8f;
+inline constexpr int kHintBlinks = 3;
+inline constexpr float kHintGlideSeconds = 1.0f;
+inline constexpr const char* kHintParticles = "TapPartical.plist";
+inline constexpr float kHintBurstRise = 50.0f;
+inline constexpr int kHintBurstZ = 6011;
 
 // ---- colour bottles ----
 inline constexpr const char* kBottleLiquidPicture = "HV_Color_Bottle_Part2.png";
