@@ -117,6 +117,28 @@ struct Clouds {
 };
 inline const Clouds kClouds{"LS_cloud.png", 10, -200.0f, 880.0f, {1000, 50}, 15.0f, 5.0f};
 
+// ---- idle animations ----
+// The decor sways through four scales (to kSwayScale in y, then x, then back), each over kSwaySeconds plus up to
+// kSwaySpread more, for ever.
+inline constexpr float kSwaySeconds = 1.0f;
+inline constexpr float kSwaySpread = 0.5f;
+inline constexpr float kSwayScale = 0.95f;
+// A building breathes the same four scales of its own scale, each over kBreathSeconds plus up to kBreathSpread
+// more, after a pause of 1 to 2 s.
+inline constexpr float kBreathSeconds = 0.5f;
+inline constexpr float kBreathSpread = 0.3f;
+inline constexpr float kBreathScale = 0.95f;
+// A board wobbles back, forward past upright and back again, after a pause of 1 to 2 s.
+inline constexpr float kWobbleAngle = 5.0f;
+inline constexpr float kWobbleSeconds = 0.15f;
+inline constexpr float kWobbleSwingAngle = 10.0f;
+inline constexpr float kWobbleSwingSeconds = 0.3f;
+// The buttons start pulsing after kPulseStart: their pause, then four scales to kPulseScale and back.
+inline constexpr float kPulseStart = 2.0f;
+inline constexpr float kPulseScale = 0.98f;
+inline constexpr float kPulseInSeconds = 0.3f;
+inline constexpr float kPulseOutSeconds = 0.25f;
+
 // ---- navigation ----
 // The bounce of a tapped building, board or button: scale factors over its scale, each step this long.
 struct BounceStep {
