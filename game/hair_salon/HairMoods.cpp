@@ -12,7 +12,7 @@
 #include "game/hair_salon/HairSalonTables.h"
 #include "game/hair_salon/HairToolTables.h"
 
-using namespace hairtools;
+using namespace hairsalon;
 
 namespace {
 
