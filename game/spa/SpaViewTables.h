@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
@@ -14,15 +15,14 @@
 namespace spa {
 
 // ---- node states ----
-// Sprites carry their progress in their tag, as one of the states below (one enum a state machine).
+// Sprites carry their progress in their tag, one enum a state machine: DropState, PhotoState, MaskState,
+// PointState, RemovalState and CoverState below.
 template <typename State>
-void setState(engine::Node* node, State state) {
-    node->setTag(static_cast<int>(state));
-}
+requires std::is_enum_v<State>
+void setState(engine::Node* node, State state) { node->setTag(static_cast<int>(state)); }
 template <typename State>
-bool inState(const engine::Node* node, State state) {
-    return node->getTag() == static_cast<int>(state);
-}
+requires std::is_enum_v<State>
+bool inState(const engine::Node* node, State state) { return node->getTag() == static_cast<int>(state); }
 
 // ---- tools ----
 // A pick step of the icon chain and a move of the held tool, by kind of tool.
