@@ -68,7 +68,7 @@ struct SpaFixture : harness::ScreenFixture<SpaView> {
         for (int i = 0; i < n; ++i) {
             engine::Sprite* target = nullptr;
             for (engine::Sprite* p : screen->checkPoint) {
-                if (p->getTag() == spa::kPointCounts) {
+                if (spa::inState(p, spa::PointState::Counts)) {
                     target = p;
                     break;
                 }
