@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "dressup_fixture.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "figure_rows.h"
 #include "game/allclasses/SpriteWithHue.h"
 #include "game/dressup/FullBodyFigure.h"
 #include "game/state/MakeoverLook.h"
@@ -69,21 +71,12 @@ TEST(DressupNewFigure, FreshLookShowsPictureZeroOfEveryPatternUntintedInDrawingO
     }
 }
 
+// The wardrobe's figure, as it stands on the screen, against the design's layer table.
 TEST(DressupNewFigure, EveryLayerAtItsPlaceAndScaleTheShadowDimmedAndTheLinerOffTheCanvas) {
-    FigureScene f;
-    ASSERT_TRUE(f.build());
-    for (const FigureLayerRow& row : FigureLayerTable) {
-        const engine::Sprite* s = row.tinted ? f.figure.*row.tinted : f.figure.*row.plain;
-        EXPECT_FLOAT_EQ(s->getPositionX(), row.position.x + row.offCanvasShift) << row.picture;
-        EXPECT_FLOAT_EQ(s->getPositionY(), row.position.y) << row.picture;
-        EXPECT_FLOAT_EQ(s->getScaleX(), 1.0f);
-        EXPECT_FLOAT_EQ(s->getScaleY(), 1.0f);
-        EXPECT_EQ(s->getLocalZOrder(), row.z) << row.picture;
-        EXPECT_EQ(s->getOpacity(), s == f.figure.shadowSprite ? 180 : 255) << row.picture;
-    }
-    EXPECT_GT(f.figure.linerSprite->getPositionX(), 100000.0f);
-    EXPECT_FLOAT_EQ(f.figure.eyeBallSprite->getPositionX(), 379.01f);
-    EXPECT_FLOAT_EQ(f.figure.eyeBallSprite->getPositionY(), 854.44f);
+    dressuptest::Fixture f(harness::withLook([] {}));
+    dressuptest::expectFigureAsDesigned(f.screen->figureLayer, {180, 0.0f});
+    EXPECT_GT(f.screen->figure.linerSprite->getPositionX(), 100000.0f);
+    EXPECT_EQ(f.screen->eyeRestPoint, engine::Vec2(379.01f, 854.44f));
 }
 
 TEST(DressupNewFigure, ChoicesPickTheirPicturesAndOnlyHuesOtherThanZeroTint) {

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace dressuptest;
-using dressup::category;
 
 int prompts(int c) { return static_cast<int>(effectPlays(category(c).prompt).size()); }
 

@@ -57,6 +57,51 @@ TEST(SpaViewSetUp, AFreshSpaStartsAtTheBeginningOfTheTreatment) {
     EXPECT_EQ(s.characterPart[6]->getLocalZOrder(), 11);
 }
 
+// The 27 tool icons as the design places them: page layer, picture, x, design y (placed 120 lower), z and opacity.
+TEST(SpaViewSetUp, EveryToolIconStandsOnItsPageAsItsRowSays) {
+    struct Row {
+        int tool;
+        int page;
+        const char* picture;
+        float x, y;
+        int z;
+        int opacity;
+    };
+    constexpr float kParked = 100000;
+    const Row rows[] = {
+        {1, 1, "SV_PTool1.png", 133, 95, 1, 254},     {2, 1, "SV_PExtra1.png", 126, 91, 1, 255},
+        {3, 1, "SV_Towel.png", 392, 90, 1, 150},      {4, 1, "SV_Shower.png", 605, 127, 1, 255},
+        {5, 2, "SV_PTool4.png", 152, 105, 1, 254},    {6, 2, "SV_PExtra2.png", 162, 105, 1, 255},
+        {7, 2, "SV_Towel.png", 415, 90, 1, 150},      {8, 2, "SV_Shower.png", 607, 127, 1, 255},
+        {27, 3, "SV_PTool13.png", 151, 84, 0, 255},   {21, 3, "SV_PTool17.png", 110, 89, 0, 255},
+        {22, 3, "SV_PTool18.png", 190, 89, 0, 255},   {10, 3, "SV_PTool8.png", 380, 80, 1, 255},
+        {11, 3, "SV_PTool9.png", 590, 80, 1, 255},    {12, 3, "SV_PTool20.png", kParked, kParked, -1, 150},
+        {13, 4, "SV_PTool10.png", 150, 95, 1, 254},   {14, 4, "SV_PExtra3.png", 150, 95, 1, 255},
+        {15, 4, "SV_Towel.png", 409, 90, 1, 150},     {16, 4, "SV_Shower.png", 607, 127, 1, 255},
+        {9, 5, "SV_PTool7.png", 170, 124.5f, 1, 255}, {17, 5, "SV_PTool13.png", 391, 84, 0, 255},
+        {18, 5, "SV_PExtra4.png", 350, 89, 0, 255},   {19, 5, "SV_PExtra7.png", 430, 89, 0, 255},
+        {20, 5, "SV_Shower.png", 607, 127, 0, 255},   {23, 6, "SV_PTool15.png", 225, 150, 1, 255},
+        {24, 6, "SV_PExtra5.png", 265, 90, 1, 255},   {25, 6, "SV_PTool16.png", 520, 140, 1, 255},
+        {26, 6, "SV_PExtra6.png", 580, 90, 1, 255},
+    };
+    SpaFixture f;
+    SpaView& s = f.spa();
+    std::set<int> tools;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "tool " << row.tool);
+        tools.insert(row.tool);
+        const engine::Sprite* icon = f.icon(row.tool);
+        EXPECT_EQ(icon->getParent(), s.pageLayer[static_cast<std::size_t>(row.page)]);
+        EXPECT_EQ(harness::pictureOf(icon), row.picture);
+        EXPECT_FLOAT_EQ(icon->getPositionX(), row.x);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), row.x == kParked ? kParked : row.y - 120);
+        EXPECT_EQ(icon->getLocalZOrder(), row.z);
+        EXPECT_EQ(icon->getOpacity(), row.opacity);
+    }
+    EXPECT_EQ(tools.size(), 27u);
+    EXPECT_TRUE(s.pageLayer[7]->getChildren().empty()) << "page layer 7 stays empty";
+}
+
 TEST(SpaViewSetUp, PageOnePopsInAfterOneSecondAndEveryOtherIconStaysHidden) {
     SpaFixture f;
     f.untilFrame(60);
