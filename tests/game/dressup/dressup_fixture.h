@@ -61,7 +61,7 @@ inline const CategoryRow& category(int c) { return kCategories[c - 1]; }
 struct Settled : Fixture {
     Settled() : Settled([] {}) {}
     explicit Settled(std::function<void()> look) : Fixture(withLook(std::move(look))) {
-        settle(5.6);
+        ready();
         engine::AudioEngine::getInstance().clearCalls();
     }
     ~Settled() { ResetMakeoverLook(); }

@@ -185,7 +185,7 @@ TEST(HairSalonDefault, TheStyleTouchesOnlyStrandsThatExistAndLeavesExtraOnesUpri
             EXPECT_EQ(s.prevRotationBack[std::size_t(i)], strand->getRotation()) << i;
         }
         // The salon runs on with the odd table: its timers tick and the back key still leads out.
-        f.settle();
+        f.ready();
         f.h.back();
         f.h.advance(1.2);
         EXPECT_EQ(f.h.screen(), "Level_Screen");

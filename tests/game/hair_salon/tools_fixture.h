@@ -48,7 +48,7 @@ struct ToolFixture : ScriptedRandomHolder, harness::ScreenFixture<HairSalon> {
     HairSalon*& salon = screen;
 
     // squeeze: the banner squeeze the Java side reports before the salon is entered (0: none).
-    explicit ToolFixture(int squeeze = 0) : Base([this, squeeze] { startScript(squeeze); }) { h.advance(2.05); }
+    explicit ToolFixture(int squeeze = 0) : Base([this, squeeze] { startScript(squeeze); }) { pastEntryLock(); }
     ~ToolFixture() { engine::Random::setOverride({}); }
 
     // After start-up, before the salon is built: the script becomes the random source, the squeeze is reported.

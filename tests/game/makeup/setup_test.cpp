@@ -261,7 +261,7 @@ TEST(MakeUpBackKey, LeavesForTheMapOnceItsListenerIsInstalled) {
     f.screen->Touch_Enable();
     f.h.back();
     EXPECT_EQ(f.h.screen(), "MakeUp");
-    f.settle(3.1);
+    f.ready();
     f.h.keyReleased(4);
     EXPECT_EQ(f.h.screen(), "MakeUp");
     engine::AudioEngine::getInstance().clearCalls();

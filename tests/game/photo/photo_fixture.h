@@ -26,8 +26,6 @@ struct PhotoFixture : harness::ScreenFixture<Camera_fnal_main> {
     explicit PhotoFixture(Prepare prepare) : ScreenFixture(prepare, Options{1.5f}) {}
 
     Camera_fnal_main& booth() const { return *screen; }
-    // Past the fade, the 3 s entry lock and the back key's installation.
-    void ready() { settle(3.0); }
     // Taps a node's box centre and lets the release land.
     void press(const engine::Node* node) { tap(node); }
     // A save, and the frames until its popup stands.

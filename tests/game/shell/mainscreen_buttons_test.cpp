@@ -35,7 +35,7 @@ TEST(MainScreenButtons, InputWaitsForTheThreeSecondEntryLock) {
 
 TEST(MainScreenButtons, PlayBurstsAtTheButtonLocksEverythingAndFadesToTheMap) {
     MenuFixture f;
-    f.settle();
+    f.ready();
     const uint64_t playFrame = f.h.frame() + 1;
     const int hidden = f.h.javaCount("HostActivity.hideMore");
     f.tap(f.menu->getPlayButton());
@@ -85,7 +85,7 @@ TEST(MainScreenButtons, TogglesSetOnlyTheVolumesAndTheirPictures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MenuFixture f;
-        f.settle();
+        f.ready();
         engine::Sprite* toggle = c.musicToggle ? f.menu->getMusicToggle() : f.menu->getEffectsToggle();
         engine::AudioEngine::getInstance().clearCalls();
         f.tap(toggle);
@@ -147,7 +147,7 @@ TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds) {
         MenuFixture f;
         // The girl's idle loop then picks her silent animation, so only taps play her sound.
         engine::Random::setOverride([] { return 5u; });
-        f.settle();
+        f.ready();
         engine::Node* target = c.title ? static_cast<engine::Node*>(f.menu->getTitleSprite())
                                        : static_cast<engine::Node*>(f.menu->getGirl());
         const engine::Vec2 at = shelltest::onCanvas(target);
@@ -179,7 +179,7 @@ TEST(MainScreenButtons, GirlsIdleLoopPicksTapTwiceInFiveAndStopsTheLastTapSound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.random);
         MenuFixture f;
-        f.settle();
+        f.ready();
         engine::SkeletonAnimation* girl = f.menu->getGirl();
         f.tap(girl);
         ASSERT_EQ(girl->getCurrentAnimationName(1), "Tap");
@@ -203,7 +203,7 @@ TEST(MainScreenButtons, BackKeyWaitsForItsListenerThenGoesToTheJavaSideWithALock
     f.untilFrame(150);
     f.h.back();
     EXPECT_EQ(f.h.javaCount("HostActivity.getInstance"), 0) << "listener not installed yet";
-    f.settle();
+    f.ready();
     f.h.back();
     EXPECT_EQ(f.h.javaCount("HostActivity.getInstance"), 1);
     f.h.advance(3.0);
@@ -222,7 +222,7 @@ TEST(MainScreenButtons, EnteringTheMenuStartsANewMakeover) {
     HairFlag = 4;
     EaringFlagColor = 1.5f;
     WhichBackground = 3;
-    f.settle();
+    f.ready();
     // Back to the menu through the map's home button.
     f.tap(f.menu->getPlayButton());
     f.h.advance(4.0);
@@ -258,7 +258,7 @@ TEST(MainScreenButtons, EveryButtonShowsClearOfTheTableAndAnswersATapAtItsCentre
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MenuFixture f;
-        f.settle();
+        f.ready();
         engine::Sprite* button = (f.menu->*c.button)();
         const engine::Rect box = button->getBoundingBox();
         // Every picture after the button in the layer is drawn over it (all of them sit at z 0).

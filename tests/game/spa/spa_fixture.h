@@ -25,8 +25,6 @@ struct SpaFixture : harness::ScreenFixture<SpaView> {
     explicit SpaFixture(const Options& options) : harness::ScreenFixture<SpaView>(options) {}
 
     SpaView& spa() { return *screen; }
-    // Past the entry lock (3.5 s) and the back key's installation (3 s).
-    void ready() { settle(3.6); }
 
     // A point of the spa layer on the canvas (the layer is squeezed to 0.8 about y 512).
     engine::Vec2 canvas(const engine::Vec2& layerPoint) const { return screen->convertToWorldSpace(layerPoint); }
