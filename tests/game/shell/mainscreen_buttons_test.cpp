@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Random.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +9,7 @@
 #include "game/allclasses/ParticleSetup.h"
 #include "game/state/AppFlags.h"
 #include "game/state/MakeoverLook.h"
+#include "harness/ScriptedRandom.h"
 #include "mainscreen_fixture.h"
 
 using shelltest::effectPlays;
@@ -146,7 +146,7 @@ TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds) {
         SCOPED_TRACE(c.name);
         MenuFixture f;
         // The girl's idle loop then picks her silent animation, so only taps play her sound.
-        engine::Random::setOverride([] { return 5u; });
+        harness::ScriptedRandom silent({}, 5);
         f.ready();
         engine::Node* target = c.title ? static_cast<engine::Node*>(f.menu->getTitleSprite())
                                        : static_cast<engine::Node*>(f.menu->getGirl());
@@ -164,7 +164,6 @@ TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds) {
         EXPECT_EQ(target->getTag(), 1);
         f.h.tap(at);
         EXPECT_EQ(effectPlays(c.sound).size(), before + 2);
-        engine::Random::setOverride({});
     }
 }
 
@@ -184,9 +183,10 @@ TEST(MainScreenButtons, GirlsIdleLoopPicksTapTwiceInFiveAndStopsTheLastTapSound)
         f.tap(girl);
         ASSERT_EQ(girl->getCurrentAnimationName(1), "Tap");
         const uint32_t tapSound = effectPlays("animation_tap.mp3").back().id;
-        engine::Random::setOverride([r = c.random] { return r; });
-        f.h.advance(100.0 / 60);  // the girl tap re-arms the loop after 1.6666 s
-        engine::Random::setOverride({});
+        {
+            harness::ScriptedRandom draws({}, c.random);
+            f.h.advance(100.0 / 60);  // the girl tap re-arms the loop after 1.6666 s
+        }
         EXPECT_EQ(girl->getCurrentAnimationName(1), c.animation);
         EXPECT_EQ(girl->getQueuedCount(1), 1u) << "Idle follows";
         bool stopped = false;
