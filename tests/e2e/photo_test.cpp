@@ -60,10 +60,9 @@ TEST_F(PhotoBooth, BackgroundsASavedPhotoACameraPictureAndOutByTheBackKey) {
     int gallery = 0;
     for (const auto& line : run.trace) {
         if (line.find("SaveImageToGallery") != std::string::npos) ++gallery;
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
     EXPECT_EQ(gallery, 1) << "the camera picture is not handed to the gallery";
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
+    e2e::expectNothingMissing(run, dir / "a");
     // The saved photo went into the desktop gallery folder.
     engine::Image copy;
     EXPECT_TRUE(engine::PngImage::read((dir / "a" / "writable" / "Gallery" / "Image_Save_1.png").string(), copy));

@@ -51,10 +51,8 @@ TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
     for (const auto& line : run.trace) {
         const int f = frameOf(line);
         if (f >= 700 && f <= 701) ADD_FAILURE() << "home inside the entry lock does nothing: " << line;
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos)
-        << "every salon picture is in the manifest";
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 // The shot of the salon shows the default hairstyle: brown hair over the top of the head and down both sides,

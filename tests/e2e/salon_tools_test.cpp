@@ -98,7 +98,7 @@ TEST_F(SalonTools, EveryToolOnceSoundsInItsOrder) {
         if (x.what.rfind("stop ", 0) == 0) --open[x.what.substr(5)];
     }
     for (const auto& [file, n] : open) EXPECT_EQ(n, 0) << file;
-    for (const auto& line : run.trace) EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 // The same tape gives the same trace.

@@ -86,8 +86,8 @@ TEST_F(ShellTour, TraceFollowsTheMenuThePopupTheShareAndTheMap) {
         "1422 scene MainScreen",
     };
     e2e::expectInOrder(run.trace, expected);
+    e2e::expectNothingMissing(run, dir);
     for (const auto& line : run.trace) {
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
         const int frame = frameOf(line);
         // The tap at 100 falls in the entry lock, and the back key's hand-over is the only reaction at 750.
         if (frame >= 100 && frame < 250 && line.find("animation_tap") == std::string::npos &&

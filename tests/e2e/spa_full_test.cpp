@@ -83,7 +83,7 @@ TEST_F(SpaFull, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
     EXPECT_EQ(playsOf(run, "WOW MY FACE IS GLOWING .mp3"), 1u);
     EXPECT_EQ(playsOf(run, "particle.mp3"), 1u);
     EXPECT_EQ(playsOf(run, "pimple remove.mp3"), 11u);
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 }  // namespace

@@ -60,10 +60,8 @@ TEST_F(SpaNav, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
         const bool quiet = f >= 650 && f <= 651;
         if (quiet && line.find("hideMore") == std::string::npos && line.find("sound stop id=0") == std::string::npos)
             ADD_FAILURE() << "a tap that does nothing: " << line;
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
-    const std::string log = e2e::slurp(dir / "a" / "stderr.txt");
-    EXPECT_EQ(log.find("missing picture"), std::string::npos) << "every spa picture is in the manifest";
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ TEST_F(E2E, StartUpTapeThroughTheSplash) {
         "59 scene MainScreen",
     };
     e2e::expectInOrder(run.trace, expected);
+    e2e::expectNothingMissing(run, dir / "a");
     for (const auto& line : run.trace) {
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
         const int f = frameOf(line);
         if (f > 10 && f < 59 && line != "41 input-off" && line != "41 sound play \"Other button.mp3\" id=1 loop=0")
             ADD_FAILURE() << "nothing else happens during the wait: " << line;
