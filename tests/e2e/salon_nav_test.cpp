@@ -14,11 +14,11 @@ using e2e::frameOf;
 using e2e::HostRun;
 using e2e::play;
 
-using SalonNav = e2e::HostTest;
+using HairSalonNavTapes = e2e::HostTest;
 
 // Into the salon from the map twice, out by home and by the back key, on the frames the exits fix; the home tap
 // inside the salon's entry lock leaves no trace.
-TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
+TEST_F(HairSalonNavTapes, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
     const HostRun run = play(dir / "a", "salon_nav.tape");
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
@@ -57,7 +57,7 @@ TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
 
 // The shot of the salon shows the default hairstyle: brown hair over the top of the head and down both sides,
 // the face between.
-TEST_F(SalonNav, TheSalonShotShowsHairOnTheHeadAndDownBothSides) {
+TEST_F(HairSalonNavTapes, TheSalonShotShowsHairOnTheHeadAndDownBothSides) {
     const HostRun run = play(dir / "a", "salon_nav.tape");
     ASSERT_EQ(run.status, 0);
     engine::Image shot;

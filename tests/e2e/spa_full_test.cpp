@@ -10,7 +10,7 @@ namespace {
 using e2e::HostRun;
 using e2e::play;
 
-using SpaFull = e2e::HostTest;
+using SpaViewFullTapes = e2e::HostTest;
 
 // How many times the trace plays a file.
 std::size_t playsOf(const HostRun& run, const std::string& file) {
@@ -19,7 +19,7 @@ std::size_t playsOf(const HostRun& run, const std::string& file) {
 
 // The whole treatment played by a finger: every step's line and small burst in its order, the completion with its
 // glowing-face line and large burst, then the next arrow to make-up.
-TEST_F(SpaFull, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
+TEST_F(SpaViewFullTapes, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
     const HostRun run = play(dir / "a", "spa_full.tape");
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {

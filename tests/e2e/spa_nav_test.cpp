@@ -11,11 +11,11 @@ using e2e::frameOf;
 using e2e::HostRun;
 using e2e::play;
 
-using SpaNav = e2e::HostTest;
+using SpaViewNavTapes = e2e::HostTest;
 
 // Into the spa from the map three times, out by home, by the back key and by next, on the frames the exits fix; a
 // home tap during the entering fade leaves no trace.
-TEST_F(SpaNav, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
+TEST_F(SpaViewNavTapes, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
     const HostRun run = play(dir / "a", "spa_nav.tape");
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {

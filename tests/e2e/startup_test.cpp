@@ -15,11 +15,11 @@ using e2e::HostRun;
 using e2e::play;
 namespace fs = std::filesystem;
 
-using E2E = e2e::HostTest;
+using SplashActivityTapes = e2e::HostTest;
 
 // Lines the game fixes, in order and on their frames; the off-button release, the back key and the second tap
 // during the wait leave no trace; only the start-up's tracker call carries a build setting.
-TEST_F(E2E, StartUpTapeThroughTheSplash) {
+TEST_F(SplashActivityTapes, StartUpTapeThroughTheSplash) {
     const HostRun run = play(dir / "a", "startup.tape");
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
@@ -49,7 +49,7 @@ TEST_F(E2E, StartUpTapeThroughTheSplash) {
 }
 
 // The same tape gives the same trace and the same pictures.
-TEST_F(E2E, TraceAndShotsAreStableAndShowTheSplash) {
+TEST_F(SplashActivityTapes, TraceAndShotsAreStableAndShowTheSplash) {
     const HostRun a = play(dir / "a", "startup.tape");
     const HostRun b = play(dir / "b", "startup.tape");
     ASSERT_EQ(a.status, 0);
