@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/makeup/MakeUp.h"
-#include "game/makeup/MakeUpTables.h"
+#include "game/makeup/MakeUpTables.h"  // for the item and paging tests
 #include "game/shell/ActivityRoutes.h"
 #include "game/state/MakeoverLook.h"
 #include "harness/LookChecks.h"

@@ -18,7 +18,7 @@ using phototest::inputOn;
 using phototest::PhotoFixture;
 using phototest::pictureOf;
 
-constexpr const char* kOpeningVoice = "It's time to  take a good picture.mp3";
+using phototest::kOpeningVoice;
 
 TEST(Camera_fnal_mainSetUp, AFreshLookStandsOverBackgroundOneWithTheButtonsInAColumnAndHomeTopLeft) {
     PhotoFixture f;
