@@ -1,6 +1,7 @@
 // The make-up table's build: the face from the look, the layout, the opening timers and the back key.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,36 @@ TEST(MakeUpFace, IsBuiltFromTheLook) {
         EXPECT_FLOAT_EQ(m.faceLayer->getPositionY(), -130.0f);
         EXPECT_FLOAT_EQ(m.eyeRestPoint.x, 388.99f);
         EXPECT_FLOAT_EQ(m.eyeRestPoint.y, 558.92f);
+    }
+}
+
+// The face's twelve layers as the design stacks them, in adding order: place, z and whether the layer takes a hue;
+// the layer itself sits 130 lower with the tall layout.
+TEST(MakeUpFace, EveryLayerStandsAsItsRowSays) {
+    struct Row {
+        engine::Vec2 at;
+        int z;
+        bool tinted;
+    };
+    const Row rows[] = {
+        {{386, 561.92f}, 0, false},   {{388.99f, 558.92f}, 0, false}, {{387.99f, 474.06f}, 0, false},
+        {{386, 482}, 0, false},       {{383, 435.13f}, 0, false},     {{386, 569.9f}, 0, false},
+        {{386, 558.42f}, 0, false},   {{386, 568.91f}, 0, false},     {{387.99f, 608.84f}, 0, false},
+        {{388.99f, 145.6f}, 0, true}, {{382, 384.19f}, 0, true},      {{387.99f, 397.19f}, 1, true},
+    };
+    Fixture f;
+    MakeUp& m = *f.screen;
+    EXPECT_EQ(m.faceLayer->getLocalZOrder(), 50);
+    EXPECT_EQ(m.faceLayer->getPosition(), engine::Vec2(0, -130));
+    const auto& layers = m.faceLayer->getChildren();
+    ASSERT_EQ(layers.size(), std::size(rows));
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        SCOPED_TRACE(pictureOf(layers[k]));
+        EXPECT_EQ(layers[k]->getPosition(), rows[k].at);
+        EXPECT_EQ(layers[k]->getLocalZOrder(), rows[k].z);
+        EXPECT_EQ(dynamic_cast<const SpriteWithHue*>(layers[k]) != nullptr, rows[k].tinted);
+        EXPECT_TRUE(isScaledToCanvas(layers[k]));
+        EXPECT_EQ(layers[k]->getOpacity(), 255);
     }
 }
 
