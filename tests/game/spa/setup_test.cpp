@@ -104,6 +104,32 @@ TEST(SpaViewSetUp, EveryToolIconStandsOnItsPageAsItsRowSays) {
     EXPECT_TRUE(s.pageLayer[7]->getChildren().empty()) << "page layer 7 stays empty";
 }
 
+// The exit buttons, the background and the panel strip with its page buttons where set-up puts them (the panel 120
+// lower, the top row 120 higher, for the squeezed tall layout).
+TEST(SpaViewSetUp, TheButtonsBackgroundAndPanelStandAtTheirPlaces) {
+    SpaFixture f;
+    SpaView& s = f.spa();
+    const struct {
+        const engine::Sprite* sprite;
+        const char* picture;
+        engine::Vec2 at;
+        int z;
+    } rows[] = {
+        {s.homeButton, "Setting_2_11.png", {68, 1095}, 500}, {s.nextButton, "Setting_next.png", {704, 1095}, 500},
+        {s.background, "SV_bg.png", {384, 512}, 0},          {s.downPanel, "DownPenal.png", {384, -20}, 25},
+        {s.pageNextButton, "nextBtn.png", {714, 150}, 25},   {s.pagePrevButton, "PrevBtn.png", {54, 150}, 25},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.picture);
+        EXPECT_EQ(row.sprite->getParent(), &s);
+        EXPECT_EQ(harness::pictureOf(row.sprite), row.picture);
+        EXPECT_EQ(row.sprite->getPosition(), row.at);
+        EXPECT_EQ(row.sprite->getLocalZOrder(), row.z);
+    }
+    EXPECT_FLOAT_EQ(s.background->getScaleY(), 1.25f);
+    EXPECT_EQ(s.characterLayer->getLocalZOrder(), 10);
+}
+
 // The girl's ten face parts as the design places them in the character layer, with their final z; the closed lids
 // (part 8) start unseen.
 TEST(SpaViewSetUp, EveryFacePartStandsAsItsRowSays) {
