@@ -5,6 +5,7 @@
 #include "game/hair_salon/HairSalon.h"
 #include "game/shell/ActivityRoutes.h"
 #include "harness/ScreenFixture.h"
+#include "levelscreen_fixture.h"
 
 namespace {
 
@@ -33,6 +34,19 @@ TEST(ActivityRoutes, EveryActivityLeadsToItsScreenInMapOrder) {
     }
     EXPECT_EQ(n, 6);
     EXPECT_EQ(h.logCount("not open yet"), 0);
+}
+
+// What the route table decides for the player: each building of the map, in map order, brings its activity in.
+TEST(Level_ScreenRoutes, EveryBuildingBringsItsActivitysScreenIn) {
+    const char* screens[] = {"HairSalon", "SpaView", "MakeUp", "DressupNew", "Camera_fnal_main"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(screens[i]);
+        shelltest::MapFixture f;
+        f.ready();
+        f.tap(f.map->getBuilding(i));
+        for (int n = 0; n < 600 && f.h.screen() != screens[i]; ++n) f.h.frames(1);
+        EXPECT_EQ(f.h.screen(), screens[i]);
+    }
 }
 
 TEST(ActivityRoutes, AClosedActivityLogsAndGivesNoSceneUntilAStandInOpensIt) {
