@@ -11,9 +11,8 @@
 namespace {
 
 using harness::GameHarness;
-// Where the play button stands on the canvas.
-constexpr float kPlayX = 398;
-constexpr float kPlayY = 236;
+const float kPlayX = harness::kSplashPlayButton.x;
+const float kPlayY = harness::kSplashPlayButton.y;
 
 int plays(const std::string& file) { return static_cast<int>(harness::effectPlays(file).size()); }
 
