@@ -36,6 +36,9 @@ inline const std::vector<ScreenCase>& screenCases() {
     return cases;
 }
 
+// What each screen promises when it comes in (its entry lock, its back-key delay) is harness::screenPromises(), which
+// the screen fixture reads too.
+
 // Readable test names: the case's own name.
 inline std::string caseName(const ScreenCase& c) { return c.name; }
 
