@@ -170,7 +170,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 1: hair
     {.columnPage = 1,
      .columnY = 587.0f,
-     .items = 10,
+     .items = lookitems::kHairStyles,
      .perPage = 2,
      .rowSpacing = 250.0f,
      .thumbX = 710.0f,
@@ -183,7 +183,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 2: necklace
     {.columnPage = 1,
      .columnY = 437.0f,
-     .items = 12,
+     .items = lookitems::kNecklaces,
      .perPage = 3,
      .rowSpacing = 150.0f,
      .thumbX = 710.0f,
@@ -197,7 +197,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 3: earrings
     {.columnPage = 1,
      .columnY = 287.0f,
-     .items = 15,
+     .items = lookitems::kEarrings,
      .perPage = 3,
      .rowSpacing = 190.0f,
      .thumbX = 710.0f,
@@ -211,7 +211,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 4: dress
     {.columnPage = 2,
      .columnY = 737.0f,
-     .items = 10,
+     .items = lookitems::kDresses,
      .perPage = 2,
      .rowSpacing = 240.0f,
      .thumbX = 720.0f,
@@ -224,7 +224,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 5: shoes
     {.columnPage = 2,
      .columnY = 587.0f,
-     .items = 10,
+     .items = lookitems::kShoes,
      .perPage = 2,
      .rowSpacing = 250.0f,
      .thumbX = 710.0f,
@@ -238,7 +238,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 6: bracelet
     {.columnPage = 2,
      .columnY = 437.0f,
-     .items = 10,
+     .items = lookitems::kBracelets,
      .perPage = 2,
      .rowSpacing = 250.0f,
      .thumbX = 710.0f,
@@ -252,7 +252,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 7: mask
     {.columnPage = 2,
      .columnY = 287.0f,
-     .items = 10,
+     .items = lookitems::kMasks,
      .perPage = 2,
      .rowSpacing = 250.0f,
      .thumbX = 705.0f,
@@ -266,7 +266,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 8: hand object
     {.columnPage = 3,
      .columnY = 737.0f,
-     .items = 10,
+     .items = lookitems::kHandObjects,
      .perPage = 2,
      .rowSpacing = 250.0f,
      .thumbX = 710.0f,
@@ -280,7 +280,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 9: wings
     {.columnPage = 3,
      .columnY = 587.0f,
-     .items = 12,
+     .items = lookitems::kWings,
      .perPage = 2,
      .rowSpacing = 250.0f,
      .thumbX = 710.0f,
@@ -294,7 +294,7 @@ inline const std::array<DressCategory, kCategoryCount> kCategories = {{
     // 10: skin tone
     {.columnPage = 1,
      .columnY = 737.0f,
-     .items = 7,
+     .items = lookitems::kSkinTones,
      .perPage = 4,
      .rowSpacing = 120.0f,
      .thumbX = 710.0f,

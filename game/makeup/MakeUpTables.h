@@ -230,7 +230,7 @@ struct CategoryRow {
 inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
     // skin tone
     {.bar = {.position = {384, 96}, .shadowNudge = {0, 5}},
-     .panel = {.items = 7,
+     .panel = {.items = lookitems::kSkinTones,
                .perPage = 4,
                .spacing = 135,
                .firstThumb = {713, 751},
@@ -243,7 +243,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.offPictureZero = true, .complimentEvery = 3}},
     // hair
     {.bar = {.position = {260, 110}, .shadowNudge = {-5, 0}},
-     .panel = {.items = 10,
+     .panel = {.items = lookitems::kHairStyles,
                .perPage = 2,
                .spacing = 250,
                .firstThumb = {713, 650},
@@ -257,7 +257,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.offPictureZero = true, .burstLift = 350, .complimentEvery = 3}},
     // eye lenses
     {.bar = {.position = {510, 110}, .shadowNudge = {-15, -5}},
-     .panel = {.items = 10,
+     .panel = {.items = lookitems::kEyeLenses,
                .perPage = 4,
                .spacing = 135,
                .firstThumb = {713, 751},
@@ -270,7 +270,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.offPictureZero = true, .complimentEvery = 3}},
     // lips
     {.bar = {.position = {270, 129}, .shadowNudge = {0, -5}},
-     .panel = {.items = 9,
+     .panel = {.items = lookitems::kLipShades,
                .perPage = 3,
                .spacing = 170,
                .firstThumb = {715, 725},
@@ -283,7 +283,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.offPictureZero = true, .complimentEvery = 3}},
     // eye shadow
     {.bar = {.position = {500, 110}, .shadowNudge = {0, -5}},
-     .panel = {.items = 15,
+     .panel = {.items = lookitems::kEyeShadows,
                .perPage = 3,
                .spacing = 155,
                .firstThumb = {720, 701},
@@ -296,7 +296,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.show = ShowOnPutOn::kWithBurst, .offHides = true}},
     // blush
     {.bar = {.position = {270, 110}, .shadowNudge = {0, -5}},
-     .panel = {.items = 10,
+     .panel = {.items = lookitems::kBlushes,
                .perPage = 3,
                .spacing = 155,
                .firstThumb = {720, 701},
@@ -309,7 +309,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.show = ShowOnPutOn::kAtOnce, .offPictureZero = true, .offHides = true}},
     // eye lashes
     {.bar = {.position = {500, 127}, .shadowNudge = {0, -5}},
-     .panel = {.items = 11,
+     .panel = {.items = lookitems::kEyeLashes,
                .perPage = 4,
                .spacing = 130,
                .firstThumb = {715, 751},
@@ -322,7 +322,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.offPictureZero = true, .complimentEvery = 3}},
     // earrings
     {.bar = {.position = {270, 125}, .shadowNudge = {0, 0}},
-     .panel = {.items = 15,
+     .panel = {.items = lookitems::kEarrings,
                .perPage = 3,
                .spacing = 190,
                .firstThumb = {715, 730},
@@ -340,7 +340,7 @@ inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
      .wear = {.show = ShowOnPutOn::kAtOnce, .offPictureZero = true, .offHides = true}},
     // necklace
     {.bar = {.position = {500, 132}, .shadowNudge = {0, 0}},
-     .panel = {.items = 12,
+     .panel = {.items = lookitems::kNecklaces,
                .perPage = 3,
                .spacing = 170,
                .firstThumb = {715, 721},
