@@ -59,7 +59,7 @@ std::vector<engine::Vec2> acrossTheFace() {
 void brushOnce(const std::vector<engine::Vec2>& path, std::size_t& i) {
     SpaView* s = spa();
     if (s->dotCounter >= spa::kMaskComplete - 6) {
-        for (engine::Sprite* p : s->checkPoint) p->setTag(spa::kPointCounts);
+        for (engine::Sprite* p : s->checkPoint) spa::setState(p, spa::PointState::Counts);
         s->dotCounter = 0;
     }
     finger(&harness::Harness::touchMove, path[i++ % path.size()]);
@@ -81,7 +81,7 @@ void showerOverAMask() {
     const std::vector<engine::Vec2> path = acrossTheFace();
     while (spa()->selectedTool == 2 && i < 2000) {
         for (engine::Sprite* p : spa()->checkPoint) {
-            if (p->getTag() != spa::kPointCounts) continue;
+            if (!spa::inState(p, spa::PointState::Counts)) continue;
             const spa::StrokeRow& row = *spa::strokeOf(2);
             const engine::Vec2 at = p->getPosition();
             finger(&harness::Harness::touchMove,

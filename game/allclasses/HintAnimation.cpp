@@ -13,7 +13,7 @@ bool HintAnimation::init() {
     }
     ringSprite = engine::Sprite::create("Indication2.png");
     ringSprite->setScale(canvasMeanScale());
-    ringSprite->setPosition(engine::Vec2(1000000, 1000000));
+    ringSprite->setPosition(engine::Vec2(kBuiltRingX, kBuiltRingY));
     addChild(ringSprite);
     ringSprite->setOpacity(0);
     return true;
@@ -36,7 +36,7 @@ void HintAnimation::RoundHint_small(const engine::Vec2& position, float delay) {
 
 void HintAnimation::HideRoundHint() {
     ringSprite->stopAllActions();
-    ringSprite->setPosition(engine::Vec2(10000, 100000));
+    ringSprite->setPosition(engine::Vec2(kHiddenRingX, kHiddenRingY));
     ringSprite->setOpacity(0);
 }
 

@@ -26,6 +26,13 @@ public:
     // Stops every action of the node and sets it upright (value is unused).
     void stopRotateEffect(engine::Node* node, float value);
 
+    // Where the ring waits off the canvas: once built, and once hidden. Two far points of their own, apart from
+    // BaseScreen::kParkedCoordinate, which is where the screens park their sprites.
+    static constexpr float kBuiltRingX = 1000000.0f;
+    static constexpr float kBuiltRingY = 1000000.0f;
+    static constexpr float kHiddenRingX = 10000.0f;
+    static constexpr float kHiddenRingY = 100000.0f;
+
     // The ring picture (the owner may set another picture on it).
     engine::Sprite* ringSprite = nullptr;
     // The node last given to setRotateEffect.

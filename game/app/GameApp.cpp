@@ -9,14 +9,11 @@
 #include "game/allclasses/Canvas.h"
 #include "game/bridge/GoogleAnalytics.h"
 #include "game/bridge/demoClass.h"
+#include "game/hair_salon/HairSalonViewConfig.h"
 #include "game/shell/SplashActivity.h"
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 #include "game/state/LanguageID.h"
-#if __has_include("game/hair_salon/HairSalonViewConfig.h")
-#include "game/hair_salon/HairSalonViewConfig.h"
-#define MAKEOVER_HAS_HAIR_LAYOUT 1
-#endif
 
 #ifndef MAKEOVER_ANALYTICS_ACCOUNT
 #define MAKEOVER_ANALYTICS_ACCOUNT ""
@@ -66,9 +63,7 @@ bool GameApp::applicationDidFinishLaunching() {
     store.setBoolForKey("Ad_Gravity_Bottom", true);
     store.flush();
 
-#ifdef MAKEOVER_HAS_HAIR_LAYOUT
     HairSalonViewConfig::Initialize();
-#endif
 
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);

@@ -12,7 +12,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/MessageBox.h"
 #include "game/bridge/demoClass.h"
-#include "game/shell/SwitchScene.h"
 
 using engine::JavaCallbacks;
 using engine::JniHelper;

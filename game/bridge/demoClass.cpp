@@ -6,7 +6,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/shell/SwitchScene.h"
 
 using engine::JniHelper;
 using engine::JniMethodInfo;

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+// The last banner squeeze received from the Java side: n + 1 for the whole number n it sent.
+extern float ScalePixels;
+
 // The bridge to the app's Java side: static functions only. Every call is fire-and-forget; a Java class or method
 // that is missing makes the call a no-op (the JNI helper logs it), and an exception it throws is logged and cleared.
 class demoClass {

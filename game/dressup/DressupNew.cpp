@@ -123,7 +123,7 @@ void DressupNew::onBackKey() {
 void DressupNew::CreatePinchIndication() {
     for (std::size_t k = 1; k < pinchButtons.size(); ++k) {
         engine::Sprite* mark = createSprite(this, numberedPicture(kPinchPicture, static_cast<int32_t>(k)),
-                                            designToWindow(kPinchPositions[k - 1]), kPinchZ);
+                                            designToWindow(numberedRow(kPinchPositions, static_cast<int>(k))), kPinchZ);
         mark->setVisible(false);
         pinchButtons[k] = mark;
     }

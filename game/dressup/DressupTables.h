@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/Geometry.h"
+#include "game/allclasses/NumberedRow.h"
 #include "game/dressup/FullBodyFigure.h"
 
 // The wardrobe's data: where each part of the scene goes, its pictures, z orders, delays and sounds, and one row
@@ -45,14 +46,14 @@ inline const std::array<engine::Vec2, 3> kPinchPositions = {{{237.0f, 976.0f}, {
 
 // ---- the top row; y is lifted by the tall offset ----
 struct TopButton {
-    const char* picture;
-    engine::Vec2 position;
-    int z;
+    const char* picture = nullptr;
+    engine::Vec2 position{};
+    int z = 0;
 };
-inline const TopButton kDoneButton{"Setting_done.png", {632.0f, 979.0f}, 10};
-inline const TopButton kHomeButton{"Setting_2_11.png", {48.0f, 980.0f}, 100};
-inline const TopButton kNextButton{"Setting_next.png", {718.0f, 979.0f}, 0};
-inline const TopButton kShareButton{"Setting_4_1.png", {614.0f, 979.0f}, 10000};
+inline const TopButton kDoneButton{.picture = "Setting_done.png", .position = {632.0f, 979.0f}, .z = 10};
+inline const TopButton kHomeButton{.picture = "Setting_2_11.png", .position = {48.0f, 980.0f}, .z = 100};
+inline const TopButton kNextButton{.picture = "Setting_next.png", .position = {718.0f, 979.0f}, .z = 0};
+inline const TopButton kShareButton{.picture = "Setting_4_1.png", .position = {614.0f, 979.0f}, .z = 10000};
 
 // ---- the hue slider ----
 inline constexpr const char* kSliderTrackPicture = "hue_slider.png";
@@ -142,34 +143,173 @@ enum class SliderRule {
 // One category: its column button, its panel, what wearing an item does and its voice.
 struct DressCategory {
     // Column page 1..3 and the button's slot y.
-    int columnPage;
-    float columnY;
+    int columnPage = 0;
+    float columnY = 0.0f;
     // Panel: items, thumbnails per page, row spacing, thumbnail x and the first row's y.
-    int items;
-    int perPage;
-    float rowSpacing;
-    float thumbX;
-    float firstRowY;
-    const char* thumbnail;
+    int items = 0;
+    int perPage = 0;
+    float rowSpacing = 0.0f;
+    float thumbX = 0.0f;
+    float firstRowY = 0.0f;
+    const char* thumbnail = nullptr;
     // The figure layer the category dresses: its row gives the worn picture, the item number and the hue.
-    SpriteWithHue* FullBodyFigure::*tinted;
-    engine::Sprite* FullBodyFigure::*plain;
-    SliderRule slider;
+    SpriteWithHue* FullBodyFigure::*tinted = nullptr;
+    engine::Sprite* FullBodyFigure::*plain = nullptr;
+    SliderRule slider = SliderRule::Never;
     // The small burst's place above the layer, design units.
-    engine::Vec2 burstOffset;
+    engine::Vec2 burstOffset{};
     // Wearing writes the "coat_flag" debug line.
-    bool logsWear;
-    const char* prompt;
+    bool logsWear = false;
+    const char* prompt = nullptr;
 };
 
 inline constexpr int kCategoryCount = 10;
 // The category the wardrobe opens on.
 inline constexpr int kSkinTone = 10;
-// Row c - 1 is category c.
-extern const std::array<DressCategory, kCategoryCount> kCategories;
+// Categories 1..10.
+inline const std::array<DressCategory, kCategoryCount> kCategories = {{
+    // 1: hair
+    {.columnPage = 1,
+     .columnY = 587.0f,
+     .items = lookitems::kHairStyles,
+     .perPage = 2,
+     .rowSpacing = 250.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 650.0f,
+     .thumbnail = "MkEyeHairThum%d.png",
+     .tinted = &FullBodyFigure::hairSprite,
+     .slider = SliderRule::Always,
+     .burstOffset = {0.0f, 1.0f},
+     .prompt = "CHOOSE A NICE HAIR STYLE.mp3"},
+    // 2: necklace
+    {.columnPage = 1,
+     .columnY = 437.0f,
+     .items = lookitems::kNecklaces,
+     .perPage = 3,
+     .rowSpacing = 150.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 660.0f,
+     .thumbnail = "MkNecklesThumb%d.png",
+     .tinted = &FullBodyFigure::necklaceSprite,
+     .slider = SliderRule::WhenWorn,
+     .burstOffset = {0.0f, 1.0f},
+     .logsWear = true,
+     .prompt = "select beautiful neckless.mp3"},
+    // 3: earrings
+    {.columnPage = 1,
+     .columnY = 287.0f,
+     .items = lookitems::kEarrings,
+     .perPage = 3,
+     .rowSpacing = 190.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 690.0f,
+     .thumbnail = "MUpEaringThumb%d.png",
+     .tinted = &FullBodyFigure::earringSprite,
+     .slider = SliderRule::WhenWorn,
+     .burstOffset = {0.0f, 1.0f},
+     .logsWear = true,
+     .prompt = "SELECT THE EAR RINGS .mp3"},
+    // 4: dress
+    {.columnPage = 2,
+     .columnY = 737.0f,
+     .items = lookitems::kDresses,
+     .perPage = 2,
+     .rowSpacing = 240.0f,
+     .thumbX = 720.0f,
+     .firstRowY = 620.0f,
+     .thumbnail = "DressDressThumb%d.png",
+     .tinted = &FullBodyFigure::dressSprite,
+     .slider = SliderRule::Always,
+     .burstOffset = {0.0f, 250.0f},
+     .prompt = "choose the beautiful dress.mp3"},
+    // 5: shoes
+    {.columnPage = 2,
+     .columnY = 587.0f,
+     .items = lookitems::kShoes,
+     .perPage = 2,
+     .rowSpacing = 250.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 620.0f,
+     .thumbnail = "DressShoesThumb%d.png",
+     .tinted = &FullBodyFigure::shoesSprite,
+     .slider = SliderRule::Always,
+     .burstOffset = {0.0f, 1.0f},
+     .logsWear = true,
+     .prompt = "It's time to select the shoes.mp3"},
+    // 6: bracelet
+    {.columnPage = 2,
+     .columnY = 437.0f,
+     .items = lookitems::kBracelets,
+     .perPage = 2,
+     .rowSpacing = 250.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 650.0f,
+     .thumbnail = "DresBrasletThumb%d.png",
+     .tinted = &FullBodyFigure::braceletSprite,
+     .slider = SliderRule::WhenWorn,
+     .burstOffset = {0.0f, 1.0f},
+     .logsWear = true,
+     .prompt = "pick a nice bracelet.mp3"},
+    // 7: mask
+    {.columnPage = 2,
+     .columnY = 287.0f,
+     .items = lookitems::kMasks,
+     .perPage = 2,
+     .rowSpacing = 250.0f,
+     .thumbX = 705.0f,
+     .firstRowY = 650.0f,
+     .thumbnail = "DressMask_thumb_%d.png",
+     .tinted = &FullBodyFigure::maskSprite,
+     .slider = SliderRule::WhenWorn,
+     .burstOffset = {0.0f, 1.0f},
+     .logsWear = true,
+     .prompt = "Select the scary mask.mp3"},
+    // 8: hand object
+    {.columnPage = 3,
+     .columnY = 737.0f,
+     .items = lookitems::kHandObjects,
+     .perPage = 2,
+     .rowSpacing = 250.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 650.0f,
+     .thumbnail = "DressHandObjThumb%d.png",
+     .tinted = &FullBodyFigure::handObjSprite,
+     .slider = SliderRule::WhenWorn,
+     .burstOffset = {0.0f, 1.0f},
+     .logsWear = true,
+     .prompt = "pick amazing accessories.mp3"},
+    // 9: wings
+    {.columnPage = 3,
+     .columnY = 587.0f,
+     .items = lookitems::kWings,
+     .perPage = 2,
+     .rowSpacing = 250.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 650.0f,
+     .thumbnail = "DressWings_thumb_%d.png",
+     .tinted = &FullBodyFigure::wingsSprite,
+     .slider = SliderRule::WhenWorn,
+     .burstOffset = {0.0f, 1.0f},
+     .logsWear = true,
+     .prompt = "choose your favourite wings.mp3"},
+    // 10: skin tone
+    {.columnPage = 1,
+     .columnY = 737.0f,
+     .items = lookitems::kSkinTones,
+     .perPage = 4,
+     .rowSpacing = 120.0f,
+     .thumbX = 710.0f,
+     .firstRowY = 700.0f,
+     .thumbnail = "Skin_Tone_Color_Chenge_%d.png",
+     .plain = &FullBodyFigure::bodySprite,
+     .slider = SliderRule::Never,
+     .burstOffset = {0.0f, 150.0f},
+     .logsWear = true,
+     .prompt = "choose your favourite skin tone.mp3"},
+}};
 
 // The row of category c (1..10).
-const DressCategory& category(int c);
+inline const DressCategory& category(int c) { return numberedRow(kCategories, c); }
 // Its figure row: the worn picture pattern, the item number and the hue.
 const FigureLayerRow& figureRowOf(const DressCategory& row);
 

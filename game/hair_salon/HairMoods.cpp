@@ -12,7 +12,7 @@
 #include "game/hair_salon/HairSalonTables.h"
 #include "game/hair_salon/HairToolTables.h"
 
-using namespace hairtools;
+using namespace hairsalon;
 
 namespace {
 
@@ -110,18 +110,21 @@ void HairSalon::RandomEnable() {
 void HairSalon::ShowHint() {
     if (!hintEnabled) return;
     const float px = POSX(), py = POSY();
+    using hairsalon::kHintEnd;
+    using hairsalon::kHintStart;
     hintHand->runAction(engine::Sequence::create(
-        engine::MoveTo::create(0.001f, engine::Vec2(152.0f * px, 499.0f * py)), engine::FadeTo::create(0.0f, 255),
-        engine::Blink::create(0.8f, 3), engine::CallFunc::create([this] { ParticleOnHint(); }),
-        engine::MoveTo::create(1.0f, engine::Vec2(639.0f * px, 672.0f * py)),
+        engine::MoveTo::create(hairsalon::kHintJumpSeconds, engine::Vec2(kHintStart.x * px, kHintStart.y * py)),
+        engine::FadeTo::create(0.0f, 255), engine::Blink::create(hairsalon::kHintBlinkSeconds, hairsalon::kHintBlinks),
+        engine::CallFunc::create([this] { ParticleOnHint(); }),
+        engine::MoveTo::create(hairsalon::kHintGlideSeconds, engine::Vec2(kHintEnd.x * px, kHintEnd.y * py)),
         engine::CallFunc::create([this] { ParticleOnHint(); }), engine::FadeTo::create(0.0f, 0)));
 }
 
 void HairSalon::ParticleOnHint() {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create("TapPartical.plist");
-    burst->setPosition(hintHand->getPosition() + engine::Vec2(0.0f, 50.0f * POSY()));
+    engine::ParticleSystem* burst = engine::ParticleSystem::create(hairsalon::kHintParticles);
+    burst->setPosition(hintHand->getPosition() + engine::Vec2(0.0f, hairsalon::kHintBurstRise * POSY()));
     burst->setScale(POSX(), POSY());
     // Each gesture makes two bursts every 6 s; a finished one must not stay in the layer.
     burst->setAutoRemoveOnFinish(true);
-    addChild(burst, 6011);
+    addChild(burst, hairsalon::kHintBurstZ);
 }

@@ -9,7 +9,7 @@
 #include "game/hair_salon/HairToolTables.h"
 #include "game/state/AppFlags.h"
 
-using namespace hairtools;
+using namespace hairsalon;
 
 namespace {
 
@@ -26,13 +26,13 @@ void HairSalon::ResetAllFlag() {
     settleWetHair();
     resetHint();
     parkWorkingPictures();
-    for (const ToolRow& row : toolRows()) {
+    for (const ToolRow& row : kTools) {
         if (row.picture) restTool(row);
     }
     for (int bottle = 1; bottle <= kBottleCount; ++bottle) {
         restBottle(bottle);
     }
-    for (const ToolRow& row : toolRows()) {
+    for (const ToolRow& row : kTools) {
         this->*row.mode = false;
     }
     loopSoundArmed = true;

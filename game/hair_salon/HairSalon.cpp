@@ -146,8 +146,8 @@ void HairSalon::addToolsAndHintHand() {
         toolShadow[static_cast<std::size_t>(tool)] = shadow;
     }
     // ResetAllFlag puts each tool on its resting place; the first page shows.
-    for (const int tool : hairtools::panelOrder()) {
-        const hairtools::ToolRow& row = *hairtools::findTool(tool);
+    for (const int tool : panelOrder()) {
+        const ToolRow& row = toolRow(tool);
         engine::Sprite* sprite = createSprite(this, row.picture, engine::Vec2(0, 0), kToolZ);
         sprite->setScaleY(POSY() * toolScale);
         if (row.ownAnchor) {
@@ -176,7 +176,7 @@ void HairSalon::addBottles() {
             part->setVisible(false);
         }
         // The glass keeps its own colour.
-        bottleColor[bottle]->setColor(hairtools::bottleRows()[bottle - 1].tint);
+        bottleColor[bottle]->setColor(numberedRow(kBottles, static_cast<int>(bottle)).tint);
     }
 }
 
@@ -223,12 +223,12 @@ void HairSalon::addStrands() {
 }
 
 void HairSalon::startPanel() {
-    schedule([this](float) { Random_Animation(); }, kMoodInterval, hairtools::kMoodTimer);
+    schedule([this](float) { Random_Animation(); }, kMoodInterval, kMoodTimer);
     ResetAllFlag();
     // Its lasting effect is the first drawing order of the front strands; SetDefaultHait replaces its rotations.
     BlowerMethod(designToWindow(kSetUpDryerPoint));
-    holdTool(*hairtools::findTool(kShampoo), kLift);
-    schedule([this](float) { ShowHint(); }, kHintInterval, hairtools::kHintTimer);
+    holdTool(toolRow(kShampoo), kLift);
+    schedule([this](float) { ShowHint(); }, kHintInterval, kHintTimer);
     ShowHint();
 }
 

@@ -17,12 +17,9 @@ class SpriteBatchNode;
 class Touch;
 }  // namespace engine
 
-namespace hairtools {
-struct ToolRow;
-}  // namespace hairtools
-
 namespace hairsalon {
 struct Mood;
+struct ToolRow;
 }  // namespace hairsalon
 
 // The hair salon: the girl's head of individually handled strands, twelve tools and twelve colour bottles on six
@@ -131,7 +128,7 @@ public:
     // rocking and goes back to its place with its shadow under it.
     void settleWetHair();
     void resetHint();
-    void restTool(const hairtools::ToolRow& row);
+    void restTool(const hairsalon::ToolRow& row);
     void restBottle(int bottle);
 
     // ---- moods, praise and hints ----
@@ -355,7 +352,7 @@ public:
     bool pickToolAtFinger();
     bool pickBottleAtFinger();
     // Holds a tool: its mode, the held look with that lift, its shadow hidden.
-    void holdTool(const hairtools::ToolRow& row, float lift);
+    void holdTool(const hairsalon::ToolRow& row, float lift);
     // Holds colour bottle 1..12: both sprites rock (lifted by lift), isColor and its tint picked.
     void holdBottle(int bottle, float lift);
     // The exit buttons over everything while a touch goes on; shown or hidden together.
@@ -374,17 +371,17 @@ public:
     // The dryer at the end of a touch: its sounds stop and the face goes back to normal.
     void stopBlowing();
     // One acted-on move with the held tool: further steps, voice, operation and working sound in its order.
-    void runToolBranch(const hairtools::ToolRow& row);
+    void runToolBranch(const hairsalon::ToolRow& row);
     // What moves with the finger before the shower's and the dryer's operation: the shower head, the dryer's air
     // (turned as front strand 1).
     void placeShowerHead(const engine::Vec2& point);
     void aimDryer(const engine::Vec2& point);
     // The first-use voice of a tool, or the praise step once it has played.
-    void voiceStep(const hairtools::ToolRow& row);
+    void voiceStep(const hairsalon::ToolRow& row);
     // Praise once unlocked: RandomAppriciation, lock, unlock 10 s later.
     void praiseStep();
     // Starts the tool's looped working sound when armed.
-    void workingSoundStep(const hairtools::ToolRow& row);
+    void workingSoundStep(const hairsalon::ToolRow& row);
     // A mood face for 1 s: eyebrows, lips, and sometimes its sound (null: never voiced).
     void showMood(const hairsalon::Mood& mood);
     // The picture test: world point inside the strand's picture in its own space, liftY added there.

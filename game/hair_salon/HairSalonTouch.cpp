@@ -22,7 +22,7 @@
 #include "game/hair_salon/HairToolTables.h"
 #include "game/state/AppFlags.h"
 
-using namespace hairtools;
+using namespace hairsalon;
 
 namespace {
 
@@ -86,7 +86,7 @@ void HairSalon::onTouchesMoved(engine::Touch* touch, engine::Event*) {
     if (lastMovePoint.distance(touchPoint) < kMoveThreshold) return;
     lastMovePoint = touchPoint;
     // Only one mode is set at a time.
-    for (const ToolRow& row : toolRows()) {
+    for (const ToolRow& row : kTools) {
         if (this->*row.mode) runToolBranch(row);
     }
     if (toolInUse) {
@@ -149,7 +149,7 @@ bool HairSalon::pickToolAtFinger() {
         if (!takeable(item, hits(item))) continue;
         ResetAllFlag();
         playOnce(kPickSound);
-        const ToolRow& row = *findTool(tool);
+        const ToolRow& row = toolRow(tool);
         holdTool(row, row.tapLift);
         loopSoundArmed = true;
         Check_Shadow();
@@ -201,7 +201,7 @@ void HairSalon::Check_Shadow() {
 
 void HairSalon::flipToPage(int page) {
     const PageRow& row = pageRow(page);
-    for (const ToolRow& tool : toolRows()) {
+    for (const ToolRow& tool : kTools) {
         if (tool.picture) tools[static_cast<std::size_t>(tool.tool)]->setVisible(tool.page == page);
     }
     for (int b = 1; b <= kBottleCount; ++b) {
@@ -212,7 +212,7 @@ void HairSalon::flipToPage(int page) {
     if (row.held == kColorTool) {
         holdBottle(row.firstBottle, kFlipLift);
     } else {
-        holdTool(*findTool(row.held), kFlipLift);
+        holdTool(toolRow(row.held), kFlipLift);
     }
     if (page == 1) pagePrevButton->setVisible(false);
     if (page == kPageCount) pageNextButton->setVisible(false);

@@ -23,11 +23,11 @@ constexpr float kWet = 180.0f;
 }  // namespace
 
 void HairSalon::Shampoo_Method(const engine::Vec2& point) {
-    const float lift = isIphone5 ? hairtools::kTallHandLift : 0.0f;
+    const float lift = isIphone5 ? hairsalon::kTallHandLift : 0.0f;
     const engine::Vec2 world = convertToWorldSpace(point);
     const engine::Vec2 at(point.x, point.y + lift * POSY());
     shampooHand->setPosition(at);
-    if (!(point.x < hairtools::kShampooReachX * POSX())) return;
+    if (!(point.x < hairsalon::kShampooReachX * POSX())) return;
     for (int32_t i = 0; i < frontHairCount; ++i) {
         // Hidden strands and stubs get foam too: only the picture counts.
         if (!pictureTest(FrontHair[static_cast<std::size_t>(i)], world, lift)) continue;
@@ -51,7 +51,7 @@ void HairSalon::makeBubble(const engine::Vec2& at) {
 }
 
 void HairSalon::Towel_Method(const engine::Vec2& point) {
-    towelOnFace->setPosition(point.x, point.y + (isIphone5 ? hairtools::kTallHandLift * POSY() : 0.0f));
+    towelOnFace->setPosition(point.x, point.y + (isIphone5 ? hairsalon::kTallHandLift * POSY() : 0.0f));
     CombMethod(point);  // the towel turns the strands it meets as the comb does
     wipeFoam(towelOnFace->getBoundingBox(), true);
 }
@@ -70,12 +70,12 @@ void HairSalon::wipeFoam(const engine::Rect& box, bool withDrops) {
 
 void HairSalon::Shower_Method(const engine::Vec2& point) {
     const float s = canvasMeanScale();
-    touchDot->setPosition(point.x + hairtools::kShowerDotOffset.x * POSX(),
-                          point.y + hairtools::kShowerDotOffset.y * POSY());
-    touchDot->setScale(hairtools::kShowerDotScale * s);
+    touchDot->setPosition(point.x + hairsalon::kShowerDotOffset.x * POSX(),
+                          point.y + hairsalon::kShowerDotOffset.y * POSY());
+    touchDot->setScale(hairsalon::kShowerDotScale * s);
     const engine::Rect spray = touchDot->getBoundingBox();
-    showerEmitter->setPosition(point.x + hairtools::kShowerEmitterOffset.x * POSX(),
-                               point.y + hairtools::kShowerEmitterOffset.y * POSY());
+    showerEmitter->setPosition(point.x + hairsalon::kShowerEmitterOffset.x * POSX(),
+                               point.y + hairsalon::kShowerEmitterOffset.y * POSY());
     // The spray washes foam only; drops stay until the towel wipes them.
     wipeFoam(spray, false);
     forEachStrand([&](const Strand& strand) {

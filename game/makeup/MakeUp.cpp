@@ -101,7 +101,7 @@ void MakeUp::CreatePinchIndication() {
         const std::string name = numberedPicture(kPinchPattern, static_cast<int32_t>(k));
         engine::Sprite* pinch = createSprite(this, name, designToWindow(kPinchStart), kPinchZ);
         pinch->setVisible(false);
-        pinch->setPosition(designToWindow(kPinchPositions[k - 1]));
+        pinch->setPosition(designToWindow(numberedRow(kPinchPositions, static_cast<int>(k))));
         pinchButtons[k] = pinch;
     }
 }

@@ -5,6 +5,8 @@
 
 #include "engine/base/Geometry.h"
 #include "game/allclasses/LookLayers.h"
+#include "game/allclasses/NumberedRow.h"
+#include "game/state/MakeoverLook.h"
 
 namespace engine {
 class Sprite;
@@ -179,55 +181,186 @@ enum class ShowOnPutOn { kAsIs, kAtOnce, kWithBurst };
 
 // A category's picture on the bar.
 struct BarPicture {
-    engine::Vec2 position;
+    engine::Vec2 position{};
     // Shadow offset from (half the picture's width, kBarShadowY).
-    engine::Vec2 shadowNudge;
+    engine::Vec2 shadowNudge{};
 };
 // A category's side panel.
 struct PanelLayout {
-    int32_t items;
-    int32_t perPage;
-    int32_t spacing;
-    engine::Vec2 firstThumb;
-    int z;
-    const char* thumbPattern;
+    int32_t items = 0;
+    int32_t perPage = 0;
+    int32_t spacing = 0;
+    engine::Vec2 firstThumb{};
+    int z = 0;
+    const char* thumbPattern = nullptr;
 };
 // What opening the category, and putting on and taking off its items, do to the hue slider.
 struct SliderRule {
-    SliderOnOpen onOpen;
+    SliderOnOpen onOpen = SliderOnOpen::kNever;
     // Parked first at every item tap (every category but hair).
-    bool parksOnTap;
-    SliderOnPutOn onPutOn;
+    bool parksOnTap = false;
+    SliderOnPutOn onPutOn = SliderOnPutOn::kLeave;
     // Comes on screen with its hint at a put-on (earrings, necklace).
-    bool bringsOnPutOn;
-    bool zeroesOnTakeOff;
+    bool bringsOnPutOn = false;
+    bool zeroesOnTakeOff = false;
 };
 // What putting on and taking off does to the face layer, and the praise.
 struct Wearing {
-    ShowOnPutOn show;
-    bool offPictureZero;
-    bool offHides;
+    ShowOnPutOn show = ShowOnPutOn::kAsIs;
+    bool offPictureZero = false;
+    bool offHides = false;
     // Burst point: the layer's position plus this (design units, times POSY).
-    float burstLift;
+    float burstLift = 0.0f;
     // A compliment follows items 1, 1 + every, 1 + 2 every, ...
-    int32_t complimentEvery;
+    int32_t complimentEvery = 1;
 };
 
 struct CategoryRow {
-    BarPicture bar;
-    PanelLayout panel;
+    BarPicture bar{};
+    PanelLayout panel{};
     // The voice prompt when the category opens.
-    const char* voice;
-    FaceLayer layer;
-    int32_t* field;
+    const char* voice = nullptr;
+    FaceLayer layer = kEyeWhite;
+    int32_t* field = nullptr;
     // The hue the slider drives while the category is open; null for untinted categories.
-    float* hue;
-    SliderRule slider;
-    Wearing wear;
+    float* hue = nullptr;
+    SliderRule slider{};
+    Wearing wear{};
 };
-extern const std::array<CategoryRow, kCategoryCount> kCategories;
+// Categories 1..9. Eye lenses, lips, eye shadow, blush and lashes set the slider's value to 0 on put-on and
+// take-off like the tintable three; with their category open that tints nothing.
+inline const std::array<CategoryRow, kCategoryCount> kCategories = {{
+    // skin tone
+    {.bar = {.position = {384, 96}, .shadowNudge = {0, 5}},
+     .panel = {.items = lookitems::kSkinTones,
+               .perPage = 4,
+               .spacing = 135,
+               .firstThumb = {713, 751},
+               .z = 90,
+               .thumbPattern = "Skin_Tone_Color_Chenge_%d.png"},
+     .voice = "choose your favourite skin tone.mp3",
+     .layer = kSkin,
+     .field = &SkinFlag,
+     .slider = {.parksOnTap = true},
+     .wear = {.offPictureZero = true, .complimentEvery = 3}},
+    // hair
+    {.bar = {.position = {260, 110}, .shadowNudge = {-5, 0}},
+     .panel = {.items = lookitems::kHairStyles,
+               .perPage = 2,
+               .spacing = 250,
+               .firstThumb = {713, 650},
+               .z = 90,
+               .thumbPattern = "MkEyeHairThum%d.png"},
+     .voice = "CHOOSE A NICE HAIR STYLE.mp3",
+     .layer = kHair,
+     .field = &HairFlag,
+     .hue = &HairFlagcolor,
+     .slider = {.onOpen = SliderOnOpen::kAlways, .onPutOn = SliderOnPutOn::kZeroWhenTinted, .zeroesOnTakeOff = true},
+     .wear = {.offPictureZero = true, .burstLift = 350, .complimentEvery = 3}},
+    // eye lenses
+    {.bar = {.position = {510, 110}, .shadowNudge = {-15, -5}},
+     .panel = {.items = lookitems::kEyeLenses,
+               .perPage = 4,
+               .spacing = 135,
+               .firstThumb = {713, 751},
+               .z = 100,
+               .thumbPattern = "MUpBallThumb%d.png"},
+     .voice = "select the eye lenses.mp3",
+     .layer = kEyeBall,
+     .field = &EyeBallFlag,
+     .slider = {.parksOnTap = true, .onPutOn = SliderOnPutOn::kZero, .zeroesOnTakeOff = true},
+     .wear = {.offPictureZero = true, .complimentEvery = 3}},
+    // lips
+    {.bar = {.position = {270, 129}, .shadowNudge = {0, -5}},
+     .panel = {.items = lookitems::kLipShades,
+               .perPage = 3,
+               .spacing = 170,
+               .firstThumb = {715, 725},
+               .z = 100,
+               .thumbPattern = "MkLipsthumb%d.png"},
+     .voice = "pick a nice lip stick shade.mp3",
+     .layer = kLips,
+     .field = &LipFlag,
+     .slider = {.parksOnTap = true, .onPutOn = SliderOnPutOn::kZero, .zeroesOnTakeOff = true},
+     .wear = {.offPictureZero = true, .complimentEvery = 3}},
+    // eye shadow
+    {.bar = {.position = {500, 110}, .shadowNudge = {0, -5}},
+     .panel = {.items = lookitems::kEyeShadows,
+               .perPage = 3,
+               .spacing = 155,
+               .firstThumb = {720, 701},
+               .z = 100,
+               .thumbPattern = "MkShadowThumb%d.png"},
+     .voice = "select a beautiful eye shadow.mp3",
+     .layer = kEyeShadow,
+     .field = &EyeShadowFlag,
+     .slider = {.parksOnTap = true, .onPutOn = SliderOnPutOn::kZero, .zeroesOnTakeOff = true},
+     .wear = {.show = ShowOnPutOn::kWithBurst, .offHides = true}},
+    // blush
+    {.bar = {.position = {270, 110}, .shadowNudge = {0, -5}},
+     .panel = {.items = lookitems::kBlushes,
+               .perPage = 3,
+               .spacing = 155,
+               .firstThumb = {720, 701},
+               .z = 100,
+               .thumbPattern = "MUpBlusThumb%d.png"},
+     .voice = "select a nice shade of blusher.mp3",
+     .layer = kBlush,
+     .field = &BlushFlag,
+     .slider = {.parksOnTap = true, .onPutOn = SliderOnPutOn::kZero, .zeroesOnTakeOff = true},
+     .wear = {.show = ShowOnPutOn::kAtOnce, .offPictureZero = true, .offHides = true}},
+    // eye lashes
+    {.bar = {.position = {500, 127}, .shadowNudge = {0, -5}},
+     .panel = {.items = lookitems::kEyeLashes,
+               .perPage = 4,
+               .spacing = 130,
+               .firstThumb = {715, 751},
+               .z = 100,
+               .thumbPattern = "MkEyeLashThum%d.png"},
+     .voice = "pick the eye lashes.mp3",
+     .layer = kLashes,
+     .field = &EyeLashFlag,
+     .slider = {.parksOnTap = true, .onPutOn = SliderOnPutOn::kZero, .zeroesOnTakeOff = true},
+     .wear = {.offPictureZero = true, .complimentEvery = 3}},
+    // earrings
+    {.bar = {.position = {270, 125}, .shadowNudge = {0, 0}},
+     .panel = {.items = lookitems::kEarrings,
+               .perPage = 3,
+               .spacing = 190,
+               .firstThumb = {715, 730},
+               .z = 100,
+               .thumbPattern = "MUpEaringThumb%d.png"},
+     .voice = "SELECT THE EAR RINGS .mp3",
+     .layer = kEarrings,
+     .field = &EaringFlag,
+     .hue = &EaringFlagColor,
+     .slider = {.onOpen = SliderOnOpen::kWhenWorn,
+                .parksOnTap = true,
+                .onPutOn = SliderOnPutOn::kZero,
+                .bringsOnPutOn = true,
+                .zeroesOnTakeOff = true},
+     .wear = {.show = ShowOnPutOn::kAtOnce, .offPictureZero = true, .offHides = true}},
+    // necklace
+    {.bar = {.position = {500, 132}, .shadowNudge = {0, 0}},
+     .panel = {.items = lookitems::kNecklaces,
+               .perPage = 3,
+               .spacing = 170,
+               .firstThumb = {715, 721},
+               .z = 100,
+               .thumbPattern = "MkNecklesThumb%d.png"},
+     .voice = "select beautiful neckless.mp3",
+     .layer = kNecklace,
+     .field = &NecklessFlag,
+     .hue = &NecklessFlagColor,
+     .slider = {.onOpen = SliderOnOpen::kWhenWorn,
+                .parksOnTap = true,
+                .onPutOn = SliderOnPutOn::kZero,
+                .bringsOnPutOn = true,
+                .zeroesOnTakeOff = true},
+     .wear = {.show = ShowOnPutOn::kAtOnce, .offHides = true, .complimentEvery = 3}},
+}};
 
 // The row of category c (1..9).
-inline const CategoryRow& categoryRow(int32_t c) { return kCategories[static_cast<std::size_t>(c - 1)]; }
+inline const CategoryRow& categoryRow(int32_t c) { return numberedRow(kCategories, c); }
 
 }  // namespace makeup

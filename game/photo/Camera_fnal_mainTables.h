@@ -5,11 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "game/dressup/FullBodyFigure.h"
-
-class Camera_fnal_main;
-namespace engine {
-class MenuItemImage;
-}
+#include "game/photo/Camera_fnal_main.h"
 
 // The photo booth's data: where each part of the scene goes, its pictures, z orders, delays, sounds, the store keys
 // of the camera hand-over and the posing band. Positions are design units of the 768 x 1024 canvas.
@@ -41,7 +37,7 @@ inline constexpr int32_t kBackgroundCount = 4;
 inline constexpr const char* kBackgroundSound = "background change sparkle.mp3";
 
 // ---- the figure: the shadow is built but never seen, the eye white one unit higher than in dress-up ----
-inline constexpr FigureVariant kPhotoFigure{0, 1.0f};
+inline constexpr FigureVariant kPhotoFigure{.shadowOpacity = 0, .eyeWhiteRise = 1.0f};
 
 // ---- the home button ----
 inline constexpr const char* kHomePicture = "Setting_2_11.png";
@@ -64,19 +60,39 @@ inline constexpr float kPopupCloseLock = 2.0f;
 // ---- the three buttons, one menu; camera_button_action finds the sender's row by its tag ----
 struct PhotoButton {
     // The item's member.
-    engine::MenuItemImage* Camera_fnal_main::*member;
+    engine::MenuItemImage* Camera_fnal_main::*member = nullptr;
     // Normal and pressed picture.
-    const char* picture;
-    int tag;
-    engine::Vec2 position;
+    const char* picture = nullptr;
+    int tag = 0;
+    engine::Vec2 position{};
     // The branch the button runs.
-    void (Camera_fnal_main::*action)();
+    void (Camera_fnal_main::*action)() = nullptr;
     // The branch is skipped while the button still pulses from the last press.
-    bool waitsForPulse;
+    bool waitsForPulse = false;
 };
 inline constexpr std::size_t kButtonCount = 3;
 // In the order they are added to the menu.
-extern const std::array<PhotoButton, kButtonCount> kPhotoButtons;
+inline const std::array<PhotoButton, kButtonCount> kPhotoButtons = {{
+    {.member = &Camera_fnal_main::backgroundButton,
+     .picture = "photo_view_bg_button.png",
+     .tag = 101,
+     .position = {703.0f, 371.0f},
+     .action = &Camera_fnal_main::nextBackground,
+     .waitsForPulse = true},
+    {.member = &Camera_fnal_main::saveButton,
+     .picture = "SaveButton.png",
+     .tag = 102,
+     .position = {703.0f, 241.0f},
+     .action = &Camera_fnal_main::savePhoto,
+     .waitsForPulse = true},
+    // Every press of the camera runs the hand-over again, pulse or not.
+    {.member = &Camera_fnal_main::cameraButton,
+     .picture = "CameraFront.png",
+     .tag = 103,
+     .position = {703.0f, 111.0f},
+     .action = &Camera_fnal_main::openCamera,
+     .waitsForPulse = false},
+}};
 // The press pulse: uniformly to this times the canvas scale and back, each step this long.
 inline constexpr float kPulseScale = 0.8f;
 inline constexpr float kPulseStep = 0.2f;

@@ -10,21 +10,40 @@
 namespace levelscreen {
 
 struct MapActivity {
-    const char* buildingPicture;
-    engine::Vec2 buildingPosition;
-    bool buildingMirrored;
-    engine::Vec2 boardPosition;
-    bool boardMirrored;
-    const char* labelKey;
+    const char* buildingPicture = nullptr;
+    engine::Vec2 buildingPosition{};
+    bool buildingMirrored = false;
+    engine::Vec2 boardPosition{};
+    bool boardMirrored = false;
+    const char* labelKey = nullptr;
 };
 
-// Activity n = index + 1: hair salon, spa, make-up, dress-up, photo booth.
+// Activities 1..5: hair salon, spa, make-up, dress-up, photo booth.
 inline const std::array<MapActivity, 5> kMapActivities = {{
-    {"LS_hair_salon.png", {374, 276}, false, {203, 153}, true, "Hair salon"},
-    {"LS_spa.png", {595, 523}, false, {445, 457}, true, "Spa"},
-    {"LS_makeup.png", {120, 587}, false, {112, 448}, false, "Makeup"},
-    {"LS_dressup.png", {552, 771}, true, {641, 675}, false, "Dressup"},
-    {"LS_phot.png", {316, 884}, true, {281, 747}, false, "Photo"},
+    {.buildingPicture = "LS_hair_salon.png",
+     .buildingPosition = {374, 276},
+     .boardPosition = {203, 153},
+     .boardMirrored = true,
+     .labelKey = "Hair salon"},
+    {.buildingPicture = "LS_spa.png",
+     .buildingPosition = {595, 523},
+     .boardPosition = {445, 457},
+     .boardMirrored = true,
+     .labelKey = "Spa"},
+    {.buildingPicture = "LS_makeup.png",
+     .buildingPosition = {120, 587},
+     .boardPosition = {112, 448},
+     .labelKey = "Makeup"},
+    {.buildingPicture = "LS_dressup.png",
+     .buildingPosition = {552, 771},
+     .buildingMirrored = true,
+     .boardPosition = {641, 675},
+     .labelKey = "Dressup"},
+    {.buildingPicture = "LS_phot.png",
+     .buildingPosition = {316, 884},
+     .buildingMirrored = true,
+     .boardPosition = {281, 747},
+     .labelKey = "Photo"},
 }};
 
 inline const std::array<engine::Vec2, 1> kExtraTreePositions = {{{736, 193}}};
@@ -47,22 +66,24 @@ inline const std::array<engine::Vec2, 11> kTree1Positions = {{{522, 970},
 
 // One group of swaying decor: its picture, z and anchor, and where each of its sprites stands.
 struct DecorGroup {
-    const char* picture;
-    int z;
-    engine::Vec2 anchor;
-    std::span<const engine::Vec2> positions;
+    const char* picture = nullptr;
+    int z = 0;
+    engine::Vec2 anchor{};
+    std::span<const engine::Vec2> positions{};
 };
-inline const DecorGroup kExtraTree{"LS_ExtraTree.png", 2, {0.6f, 0.2f}, kExtraTreePositions};
+inline const DecorGroup kExtraTree{
+    .picture = "LS_ExtraTree.png", .z = 2, .anchor = {0.6f, 0.2f}, .positions = kExtraTreePositions};
 // The groups built beside each activity, in the order each pass builds them (a group with fewer sprites than there
 // are activities is left out of the later passes).
 inline const std::array<DecorGroup, 4> kActivityDecor = {{
-    {"LS_tree.png", 0, {0.6f, 0.2f}, kTreePositions},
-    {"LS_Smalltree.png", 0, {0.6f, 0.2f}, kSmallTreePositions},
-    {"LS_pumpkin.png", 0, {0.6f, 0.2f}, kPumpkinPositions},
-    {"LS_light.png", 2, {0.6f, 0.2f}, kLightPositions},
+    {.picture = "LS_tree.png", .z = 0, .anchor = {0.6f, 0.2f}, .positions = kTreePositions},
+    {.picture = "LS_Smalltree.png", .z = 0, .anchor = {0.6f, 0.2f}, .positions = kSmallTreePositions},
+    {.picture = "LS_pumpkin.png", .z = 0, .anchor = {0.6f, 0.2f}, .positions = kPumpkinPositions},
+    {.picture = "LS_light.png", .z = 2, .anchor = {0.6f, 0.2f}, .positions = kLightPositions},
 }};
 // The further trees, drawn over the activities.
-inline const DecorGroup kFurtherTrees{"LS_tree1.png", 0, {0.7f, 0.2f}, kTree1Positions};
+inline const DecorGroup kFurtherTrees{
+    .picture = "LS_tree1.png", .z = 0, .anchor = {0.7f, 0.2f}, .positions = kTree1Positions};
 
 // ---- set-up ----
 // The tall layout widens the clouds' band by this much.
@@ -79,21 +100,21 @@ inline constexpr int kBoardZ = 0;
 inline const engine::Vec2 kBoardAnchor{0.3f, 0.0f};
 // The board's name, drawn twice one unit apart, shrunk to fit its width.
 struct BoardLabel {
-    const char* font;
-    float fontSize;
-    float width;
+    const char* font = nullptr;
+    float fontSize = 0.0f;
+    float width = 0.0f;
 };
-inline constexpr BoardLabel kBoardLabel{"arial", 20.0f, 80.0f};
+inline constexpr BoardLabel kBoardLabel{.font = "arial", .fontSize = 20.0f, .width = 80.0f};
 
 // The home and language buttons: below the window's top by their drop, raised by raise x I5_Height, pulsing with
 // their pause.
 struct MapButton {
-    const char* picture;
-    float drop;
-    float pulsePause;
+    const char* picture = nullptr;
+    float drop = 0.0f;
+    float pulsePause = 0.0f;
 };
-inline constexpr MapButton kHomeButton{"LS_home.png", 60.0f, 2.0f};
-inline constexpr MapButton kLanguageButton{"LS_multi.png", 190.0f, 4.0f};
+inline constexpr MapButton kHomeButton{.picture = "LS_home.png", .drop = 60.0f, .pulsePause = 2.0f};
+inline constexpr MapButton kLanguageButton{.picture = "LS_multi.png", .drop = 190.0f, .pulsePause = 4.0f};
 inline constexpr float kButtonX = 60.0f;
 inline constexpr float kButtonRaise = 2.5f;
 inline constexpr int kButtonZ = 15;
@@ -107,34 +128,68 @@ inline constexpr float kBackKeyDelay = 3.0f;
 // A cloud starts left of the canvas at a random y below band (plus the tall offset) and drifts by drift for
 // seconds plus up to extra more.
 struct Clouds {
-    const char* picture;
-    int z;
-    float startX;
-    float band;
-    engine::Vec2 drift;
-    float seconds;
-    float extra;
+    const char* picture = nullptr;
+    int z = 0;
+    float startX = 0.0f;
+    float band = 0.0f;
+    engine::Vec2 drift{};
+    float seconds = 0.0f;
+    float extra = 0.0f;
 };
-inline const Clouds kClouds{"LS_cloud.png", 10, -200.0f, 880.0f, {1000, 50}, 15.0f, 5.0f};
+inline const Clouds kClouds{.picture = "LS_cloud.png",
+                            .z = 10,
+                            .startX = -200.0f,
+                            .band = 880.0f,
+                            .drift = {1000, 50},
+                            .seconds = 15.0f,
+                            .extra = 5.0f};
+
+// ---- idle animations ----
+// The decor sways through four scales (to kSwayScale in y, then x, then back), each over kSwaySeconds plus up to
+// kSwaySpread more, for ever.
+inline constexpr float kSwaySeconds = 1.0f;
+inline constexpr float kSwaySpread = 0.5f;
+inline constexpr float kSwayScale = 0.95f;
+// A building breathes the same four scales of its own scale, each over kBreathSeconds plus up to kBreathSpread
+// more, after a pause of 1 to 2 s.
+inline constexpr float kBreathSeconds = 0.5f;
+inline constexpr float kBreathSpread = 0.3f;
+inline constexpr float kBreathScale = 0.95f;
+// A board wobbles back, forward past upright and back again, after a pause of 1 to 2 s.
+inline constexpr float kWobbleAngle = 5.0f;
+inline constexpr float kWobbleSeconds = 0.15f;
+inline constexpr float kWobbleSwingAngle = 10.0f;
+inline constexpr float kWobbleSwingSeconds = 0.3f;
+// The buttons start pulsing after kPulseStart: their pause, then four scales to kPulseScale and back.
+inline constexpr float kPulseStart = 2.0f;
+inline constexpr float kPulseScale = 0.98f;
+inline constexpr float kPulseInSeconds = 0.3f;
+inline constexpr float kPulseOutSeconds = 0.25f;
 
 // ---- navigation ----
 // The bounce of a tapped building, board or button: scale factors over its scale, each step this long.
 struct BounceStep {
-    float seconds;
-    float scale;
+    float seconds = 0.0f;
+    float scale = 1.0f;
 };
-inline constexpr std::array<BounceStep, 5> kBounce = {
-    {{0.3f, 1.05f}, {0.25f, 0.95f}, {0.2f, 1.025f}, {0.15f, 0.975f}, {0.1f, 1.0f}}};
+inline constexpr std::array<BounceStep, 5> kBounce = {{
+    {.seconds = 0.3f, .scale = 1.05f},
+    {.seconds = 0.25f, .scale = 0.95f},
+    {.seconds = 0.2f, .scale = 1.025f},
+    {.seconds = 0.15f, .scale = 0.975f},
+    {.seconds = 0.1f, .scale = 1.0f},
+}};
 // A tap that leads away keeps the map busy until it is replaced: a delay of this long repeated for ever.
 inline constexpr float kLeavingBusyStep = 1.0f;
 inline constexpr int kPopupZ = 100;
 // The sparkle at a tapped building: its sound, its particles and their z.
 struct Sparkle {
-    const char* sound;
-    const char* particles;
-    int z;
+    const char* sound = nullptr;
+    const char* particles = nullptr;
+    int z = 0;
 };
-inline constexpr Sparkle kSparkle{"background change sparkle.mp3", "ToolCompleteParticle.plist", 10};
+inline constexpr Sparkle kSparkle{
+    .sound = "background change sparkle.mp3", .particles = "ToolCompleteParticle.plist", .z = 10};
 inline constexpr float kPopupBusySeconds = 2.0f;
 // Input stays off this long after the back key.
 inline constexpr float kBackKeyLock = 2.0f;

@@ -34,11 +34,11 @@ Level_Screen* Level_Screen::create() { return makeScreen<Level_Screen>(); }
 void Level_Screen::update(float) {}
 
 void Level_Screen::sway(engine::Node* node) {
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 1.0f, 0.95f),
-                                 engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 0.95f, 0.95f),
-                                 engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 0.95f, 1.0f),
-                                 engine::ScaleTo::create(1.0f + 0.5f * randomFraction(), 1.0f, 1.0f))));
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(kSwaySeconds + kSwaySpread * randomFraction(), 1.0f, kSwayScale),
+        engine::ScaleTo::create(kSwaySeconds + kSwaySpread * randomFraction(), kSwayScale, kSwayScale),
+        engine::ScaleTo::create(kSwaySeconds + kSwaySpread * randomFraction(), kSwayScale, 1.0f),
+        engine::ScaleTo::create(kSwaySeconds + kSwaySpread * randomFraction(), 1.0f, 1.0f))));
 }
 
 void Level_Screen::breath(engine::Node* node) {
@@ -47,27 +47,31 @@ void Level_Screen::breath(engine::Node* node) {
     const float sy = node->getScaleY();
     const float pause = randomPause();
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(pause), engine::ScaleTo::create(0.5f + 0.3f * randomFraction(), sx, 0.95f * sy),
-        engine::ScaleTo::create(0.5f + 0.3f * randomFraction(), 0.95f * sx, 0.95f * sy),
-        engine::ScaleTo::create(0.5f + 0.3f * randomFraction(), 0.95f * sx, sy),
-        engine::ScaleTo::create(0.5f + 0.3f * randomFraction(), sx, sy))));
+        engine::DelayTime::create(pause),
+        engine::ScaleTo::create(kBreathSeconds + kBreathSpread * randomFraction(), sx, kBreathScale * sy),
+        engine::ScaleTo::create(kBreathSeconds + kBreathSpread * randomFraction(), kBreathScale * sx,
+                                kBreathScale * sy),
+        engine::ScaleTo::create(kBreathSeconds + kBreathSpread * randomFraction(), kBreathScale * sx, sy),
+        engine::ScaleTo::create(kBreathSeconds + kBreathSpread * randomFraction(), sx, sy))));
 }
 
 void Level_Screen::wobble(engine::Node* node) {
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::DelayTime::create(randomPause()), engine::RotateBy::create(0.15f, -5),
-                                 engine::RotateBy::create(0.3f, 10), engine::RotateBy::create(0.15f, -5))));
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(randomPause()), engine::RotateBy::create(kWobbleSeconds, -kWobbleAngle),
+        engine::RotateBy::create(kWobbleSwingSeconds, kWobbleSwingAngle),
+        engine::RotateBy::create(kWobbleSeconds, -kWobbleAngle))));
 }
 
 void Level_Screen::buttonPulse(engine::Node* node, float pause) {
     node->runAction(engine::Sequence::create(
-        engine::DelayTime::create(2.0f),
-        engine::Repeat::create(engine::Sequence::create(engine::DelayTime::create(pause),
-                                                        engine::ScaleTo::create(0.3f, 0.98f, 1.0f),
-                                                        engine::ScaleTo::create(0.3f, 0.98f, 0.98f),
-                                                        engine::ScaleTo::create(0.25f, 1.0f, 0.98f),
-                                                        engine::ScaleTo::create(0.25f, 1.0f, 1.0f)),
-                               engine::Repeat::FOREVER)));
+        engine::DelayTime::create(kPulseStart),
+        engine::Repeat::create(
+            engine::Sequence::create(engine::DelayTime::create(pause),
+                                     engine::ScaleTo::create(kPulseInSeconds, kPulseScale, 1.0f),
+                                     engine::ScaleTo::create(kPulseInSeconds, kPulseScale, kPulseScale),
+                                     engine::ScaleTo::create(kPulseOutSeconds, 1.0f, kPulseScale),
+                                     engine::ScaleTo::create(kPulseOutSeconds, 1.0f, 1.0f)),
+            engine::Repeat::FOREVER)));
 }
 
 void Level_Screen::addBoardLabels(engine::Sprite* board, const char* labelKey, bool mirrored) {

@@ -11,14 +11,14 @@ namespace mainscreen {
 
 // One sprite of the menu at set-up. All of them sit at z 0, so they are drawn in the order init makes them.
 struct MenuSprite {
-    const char* picture;
-    engine::Vec2 position;
+    const char* picture = nullptr;
+    engine::Vec2 position{};
     // The tall offset is added to y this many times: 1 for the top row, -1 for the bottom row.
     float tallShift = 0.0f;
     // Left as created when empty.
-    std::optional<engine::Vec2> anchor;
+    std::optional<engine::Vec2> anchor{};
     float rotation = 0.0f;
-    std::optional<float> scale;
+    std::optional<float> scale{};
     bool visible = true;
 };
 
@@ -30,22 +30,54 @@ inline constexpr float kEntryLock = 3.0f;
 // The tall layout moves the top and bottom rows outwards by this much.
 inline constexpr float kTallOffset = 130.0f;
 
-inline const MenuSprite kWebLeft{"MS_bg-web2.png", {0, 1024}, 1, engine::Vec2(0.2f, 0.8f), 0, {}, true};
-inline const MenuSprite kWebRight{"MS_bg-Web1.png", {788, 964}, 1, engine::Vec2(0.8f, 0.8f), 45, {}, true};
-inline const MenuSprite kPlayButton{"MS_play.png", {151.38f, 527.97f}, 0, {}, 0, 0.0f, true};
-inline const MenuSprite kLanguageButton{"MS_multy.png", {59.53f, 850.43f}, 1, {}, 0, 0.0f, true};
-inline const MenuSprite kShareButton{"MS_share.png", {59.53f, 376.22f}, -1, {}, 0, 0.0f, true};
-inline const MenuSprite kMusicToggle{"MS_sound-on.png", {59.53f, 148.22f}, -1, {}, 0, 0.0f, true};
-inline const MenuSprite kEffectsToggle{"MS_Vocal-on.png", {59.53f, 964.26f}, 1, {}, 0, 0.0f, true};
-inline const MenuSprite kTitle{"MS_quillon.png", {409, 870}, 1, {}, 180, 3.0f, true};
-inline const MenuSprite kSubtitle{"MS_brenmoor.png", {409, 810}, 1, {}, 0, 0.0f, false};
-inline const MenuSprite kTable{"MS_table.png", {621.61f, 0}, -1, engine::Vec2(0.8f, 0.0f), 180, 0.0f, true};
+inline const MenuSprite kWebLeft{
+    .picture = "MS_bg-web2.png", .position = {0, 1024}, .tallShift = 1, .anchor = engine::Vec2(0.2f, 0.8f)};
+inline const MenuSprite kWebRight{.picture = "MS_bg-Web1.png",
+                                  .position = {788, 964},
+                                  .tallShift = 1,
+                                  .anchor = engine::Vec2(0.8f, 0.8f),
+                                  .rotation = 45};
+inline const MenuSprite kPlayButton{.picture = "MS_play.png", .position = {151.38f, 527.97f}, .scale = 0.0f};
+inline const MenuSprite kLanguageButton{
+    .picture = "MS_multy.png", .position = {59.53f, 850.43f}, .tallShift = 1, .scale = 0.0f};
+inline const MenuSprite kShareButton{
+    .picture = "MS_share.png", .position = {59.53f, 376.22f}, .tallShift = -1, .scale = 0.0f};
+inline const MenuSprite kMusicToggle{
+    .picture = "MS_sound-on.png", .position = {59.53f, 148.22f}, .tallShift = -1, .scale = 0.0f};
+inline const MenuSprite kEffectsToggle{
+    .picture = "MS_Vocal-on.png", .position = {59.53f, 964.26f}, .tallShift = 1, .scale = 0.0f};
+inline const MenuSprite kTitle{
+    .picture = "MS_quillon.png", .position = {409, 870}, .tallShift = 1, .rotation = 180, .scale = 3.0f};
+inline const MenuSprite kSubtitle{
+    .picture = "MS_brenmoor.png", .position = {409, 810}, .tallShift = 1, .scale = 0.0f, .visible = false};
+inline const MenuSprite kTable{.picture = "MS_table.png",
+                               .position = {621.61f, 0},
+                               .tallShift = -1,
+                               .anchor = engine::Vec2(0.8f, 0.0f),
+                               .rotation = 180,
+                               .scale = 0.0f};
 // The four make-up tools on the table.
 inline const std::array<MenuSprite, 4> kTools = {{
-    {"MS_tool1.png", {546.73f, 43.77f}, -1, engine::Vec2(0.5f, 0.1f), 0, 0.0f, true},
-    {"MS_tool2.png", {386, 48.76f}, -1, engine::Vec2(0.5f, 0.1f), 0, 0.0f, true},
-    {"MS_tool3.png", {203.3f, 70.72f}, -1, engine::Vec2(0.5f, 0.1f), 0, 0.0f, true},
-    {"MS_tool4.png", {657.55f, 62.74f}, -1, engine::Vec2(0.5f, 0.1f), 0, 0.0f, true},
+    {.picture = "MS_tool1.png",
+     .position = {546.73f, 43.77f},
+     .tallShift = -1,
+     .anchor = engine::Vec2(0.5f, 0.1f),
+     .scale = 0.0f},
+    {.picture = "MS_tool2.png",
+     .position = {386, 48.76f},
+     .tallShift = -1,
+     .anchor = engine::Vec2(0.5f, 0.1f),
+     .scale = 0.0f},
+    {.picture = "MS_tool3.png",
+     .position = {203.3f, 70.72f},
+     .tallShift = -1,
+     .anchor = engine::Vec2(0.5f, 0.1f),
+     .scale = 0.0f},
+    {.picture = "MS_tool4.png",
+     .position = {657.55f, 62.74f},
+     .tallShift = -1,
+     .anchor = engine::Vec2(0.5f, 0.1f),
+     .scale = 0.0f},
 }};
 
 // The toggles' pictures by state.
@@ -56,34 +88,40 @@ inline constexpr const char* kEffectsOffPicture = "MS_Vocal-off.png";
 
 // The translated title art by LanguageID; every other language shows the English title with its subtitle.
 struct TitleForLanguage {
-    int32_t languageID;
-    const char* picture;
+    int32_t languageID = 0;
+    const char* picture = nullptr;
 };
 
-inline const std::array<TitleForLanguage, 10> kTitleForLanguage = {{
-    {2, "MS_Arabic.png"},
-    {10, "MS_German.png"},
-    {15, "MS_Spanish.png"},
-    {19, "MS_French.png"},
-    {21, "MS_Hindi.png"},
-    {26, "MS_Japanese.png"},
-    {29, "MS_Korean.png"},
-    {34, "MS_Dutch.png"},
-    {41, "MS_Russian.png"},
-    {54, "MS_Chinese(Simplified).png"},
+inline constexpr std::array<TitleForLanguage, 10> kTitleForLanguage = {{
+    {.languageID = 2, .picture = "MS_Arabic.png"},
+    {.languageID = 10, .picture = "MS_German.png"},
+    {.languageID = 15, .picture = "MS_Spanish.png"},
+    {.languageID = 19, .picture = "MS_French.png"},
+    {.languageID = 21, .picture = "MS_Hindi.png"},
+    {.languageID = 26, .picture = "MS_Japanese.png"},
+    {.languageID = 29, .picture = "MS_Korean.png"},
+    {.languageID = 34, .picture = "MS_Dutch.png"},
+    {.languageID = 41, .picture = "MS_Russian.png"},
+    {.languageID = 54, .picture = "MS_Chinese(Simplified).png"},
 }};
 
 // The girl: far below the canvas at set-up, standing behind the table once the intro has lifted her.
 struct GirlLayout {
-    const char* skeleton;
-    const char* atlas;
-    float skeletonScale;
-    float scale;
-    float x;
-    float startY;
-    float restY;
+    const char* skeleton = nullptr;
+    const char* atlas = nullptr;
+    float skeletonScale = 1.0f;
+    float scale = 1.0f;
+    float x = 0.0f;
+    float startY = 0.0f;
+    float restY = 0.0f;
 };
-inline constexpr GirlLayout kGirl{"girl (2).json", "girl (2).atlas", 1.0f, 0.8f, 506.8f, -945.25f, 54.75f};
+inline constexpr GirlLayout kGirl{.skeleton = "girl (2).json",
+                                  .atlas = "girl (2).atlas",
+                                  .skeletonScale = 1.0f,
+                                  .scale = 0.8f,
+                                  .x = 506.8f,
+                                  .startY = -945.25f,
+                                  .restY = 54.75f};
 
 // The set-up's timers: the intro on the first frame, the back key after the entry lock.
 inline constexpr float kIntroDelay = 0.0f;
@@ -92,9 +130,20 @@ inline constexpr float kBackKeyDelay = 3.0f;
 // ---- the intro ----
 // Seconds into the intro at which each part starts coming in; tool i (1..4) at tools + toolStep x i.
 struct IntroDelays {
-    float moreButton, subtitle, girl, table, tools, toolStep, musicToggle, share, language, effectsToggle, play;
+    float moreButton = 0.0f, subtitle = 0.0f, girl = 0.0f, table = 0.0f, tools = 0.0f, toolStep = 0.0f,
+          musicToggle = 0.0f, share = 0.0f, language = 0.0f, effectsToggle = 0.0f, play = 0.0f;
 };
-inline constexpr IntroDelays kIntroDelays{0.5f, 0.4f, 0.5f, 0.5f, 0.5f, 0.2f, 0.6f, 0.8f, 0.9f, 1.0f, 1.0f};
+inline constexpr IntroDelays kIntroDelays{.moreButton = 0.5f,
+                                          .subtitle = 0.4f,
+                                          .girl = 0.5f,
+                                          .table = 0.5f,
+                                          .tools = 0.5f,
+                                          .toolStep = 0.2f,
+                                          .musicToggle = 0.6f,
+                                          .share = 0.8f,
+                                          .language = 0.9f,
+                                          .effectsToggle = 1.0f,
+                                          .play = 1.0f};
 // A pop is an ease-back scale to 1 over this long; the title and Play turn while they pop.
 inline constexpr float kPopSeconds = 0.5f;
 inline constexpr float kTitleTurn = 180.0f;
@@ -118,23 +167,30 @@ inline constexpr float kPressScale = 0.8f;
 inline constexpr std::array<float, 3> kPressSeconds = {0.3f, 0.2f, 0.1f};
 // The girl's short animations on her track, and how long each lasts before her idle loop.
 struct GirlAnimations {
-    const char *tapSound, *tap, *blink, *idle;
-    int track;
-    float tapSeconds, blinkSeconds, idleSeconds;
+    const char *tapSound = nullptr, *tap = nullptr, *blink = nullptr, *idle = nullptr;
+    int track = 0;
+    float tapSeconds = 0.0f, blinkSeconds = 0.0f, idleSeconds = 0.0f;
     // She cannot be tapped again for this long.
-    float debounce;
+    float debounce = 0.0f;
 };
-inline constexpr GirlAnimations kGirlAnimations{
-    "animation_tap.mp3", "Tap", "Idle_EB", "Idle", 1, 1.6666f, 1.3333f, 2.6666f, 3.3332f};
+inline constexpr GirlAnimations kGirlAnimations{.tapSound = "animation_tap.mp3",
+                                                .tap = "Tap",
+                                                .blink = "Idle_EB",
+                                                .idle = "Idle",
+                                                .track = 1,
+                                                .tapSeconds = 1.6666f,
+                                                .blinkSeconds = 1.3333f,
+                                                .idleSeconds = 2.6666f,
+                                                .debounce = 3.3332f};
 
 // ---- buttons ----
 inline constexpr int kPopupZ = 10000;
 inline constexpr int kPlayParticlesZ = 100000;
 // How long each button holds the screen busy (Play: until the screen is replaced).
 struct BusyTimes {
-    float play, popup, share, backKey;
+    float play = 0.0f, popup = 0.0f, share = 0.0f, backKey = 0.0f;
 };
-inline constexpr BusyTimes kBusy{1000.0f, 2.0f, 3.5f, 3.5f};
+inline constexpr BusyTimes kBusy{.play = 1000.0f, .popup = 2.0f, .share = 3.5f, .backKey = 3.5f};
 // Play leaves this long after the tap, through a round fade of kMapFade.
 inline constexpr float kNevigateDelay = 1.5f;
 inline constexpr float kMapFade = 1.5f;

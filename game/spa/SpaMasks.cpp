@@ -23,19 +23,19 @@ void drawPending() {
 }  // namespace
 
 void SpaView::reset() {
-    if (revealTexture->getTag() != kPhotoDue) {
+    if (!inState(revealTexture, PhotoState::Due)) {
         return;
     }
     maskOnFace = 0;
     dotCounter = 0;
     for (engine::Sprite* point : checkPoint) {
-        point->setTag(kPointCounts);
+        setState(point, PointState::Counts);
     }
     for (std::size_t k = 1; k < kMaskSlots; ++k) {
-        mask[k]->setTag(kMaskOff);
+        setState(mask[k], MaskState::Off);
         mask[k]->setOpacity(255);
     }
-    revealTexture->setTag(kPhotoFresh);
+    setState(revealTexture, PhotoState::Fresh);
     revealTexture->clear(0, 0, 0, 0);
     // The banner squeeze must not reach the photograph.
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -71,7 +71,7 @@ void SpaView::Draw_Render() {
     const engine::Rect brushBox = brush->getBoundingBox();
     engine::Sprite* covered = nullptr;
     for (engine::Sprite* point : checkPoint) {
-        if (point->getTag() == kPointCounts && brushBox.intersectsRect(point->getBoundingBox())) {
+        if (inState(point, PointState::Counts) && brushBox.intersectsRect(point->getBoundingBox())) {
             covered = point;
             break;
         }
@@ -85,9 +85,9 @@ void SpaView::Draw_Render() {
         background->runAction(engine::DelayTime::create(kSpreadSoundRest));
     }
     if (const WashSet* set = washSetOf(selectedTool)) {
-        mask[static_cast<std::size_t>(set->maskIndex)]->setTag(kMaskOn);
+        setState(mask[static_cast<std::size_t>(set->maskIndex)], MaskState::On);
     }
-    covered->setTag(kPointCovered);
+    setState(covered, PointState::Covered);
     ++dotCounter;
 }
 

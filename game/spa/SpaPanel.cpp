@@ -50,24 +50,24 @@ void SpaView::moveInto(engine::Node* parent, engine::Node* piece, int z) {
 void SpaView::resetAllInNextPrev() {
     CharacterEyeblink();
     maskOnFace = 0;
-    revealTexture->setTag(kPhotoDue);
+    setState(revealTexture, PhotoState::Due);
     clear();
     Hide_Water_Drops();
     for (std::size_t k = 1; k < kMaskSlots; ++k) {
-        mask[k]->setTag(kMaskOff);
+        setState(mask[k], MaskState::Off);
         mask[k]->setOpacity(0);
         mask[k]->setVisible(false);
     }
-    for (const WashSet& set : washSets()) {
+    for (const WashSet& set : kWashSets) {
         toolIcon[static_cast<std::size_t>(set.towelTool)]->setOpacity(kLocked);
     }
     dotCounter = 0;
     for (engine::Sprite* point : checkPoint) {
-        point->setTag(kPointCounts);
+        setState(point, PointState::Counts);
     }
     for (const int slice : {kSlice1, kSlice2}) {
         park(toolSprite[static_cast<std::size_t>(slice)]);
-        toolSprite[static_cast<std::size_t>(slice)]->setTag(kOffEye);
+        setState(toolSprite[static_cast<std::size_t>(slice)], CoverState::Off);
     }
     for (const int patch : {kPatch1, kPatch2}) {
         engine::Sprite* sprite = toolSprite[static_cast<std::size_t>(patch)];
@@ -76,7 +76,7 @@ void SpaView::resetAllInNextPrev() {
             engine::MoveTo::create(kSlideOffSeconds, engine::Vec2(sprite->getPositionX(), kSlideOffY)),
             engine::Place::create(engine::Vec2(kParkedCoordinate, kParkedCoordinate)),
             engine::ScaleTo::create(0, 1.0f)));
-        sprite->setTag(kOffEye);
+        setState(sprite, CoverState::Off);
     }
     eyeCover1 = 0;
     eyeCover2 = 0;

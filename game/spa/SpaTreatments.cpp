@@ -56,21 +56,21 @@ void SpaView::movePimpleRemover(const engine::Vec2& c) {
     const engine::Rect probe = tweezerProbe->getBoundingBox();
     for (std::size_t i = 0; i < kPimpleCount; ++i) {
         engine::Sprite* p = pimple[i];
-        if (p->getTag() == kGone || !p->getBoundingBox().intersectsRect(probe)) continue;
+        if (inState(p, RemovalState::Gone) || !p->getBoundingBox().intersectsRect(probe)) continue;
         playOnce(kPimpleSound);
         hint[i]->HideRoundHint();
-        p->setTag(kGone);
+        setState(p, RemovalState::Gone);
         AddParticle(this, kPimpleParticle, p->getPosition(), false, false, 0)->setLocalZOrder(kPimpleBurstZ);
         park(p);
     }
     for (engine::Sprite* p : pimple) {
-        if (p->getTag() != kGone) return;
+        if (!inState(p, RemovalState::Gone)) return;
     }
     toolIcon[kPimpleRemover]->setOpacity(kLocked);
     toolIcon[kTweezers]->setOpacity(kUsable);
     toolIcon[kHiddenTool]->setOpacity(kUsable);
     // So this completion cannot run again.
-    pimple[1]->setTag(kCompletedGuard);
+    setState(pimple[1], RemovalState::Guarded);
     pimplesDone = 1;
     toolEnd(kPimpleRemover, true);
     smallBurst(mask[kFaceMask]->getPosition(), kSmallBurstDelay);
@@ -84,7 +84,7 @@ void SpaView::moveTweezers(const engine::Vec2& c) {
     const engine::Rect probe = tweezerProbe->getBoundingBox();
     engine::Sprite* tweezers = toolSprite[kTweezers];
     for (engine::Sprite* hair : eyebrowHair) {
-        if (hair->getTag() == kGone || !hair->getBoundingBox().intersectsRect(probe)) continue;
+        if (inState(hair, RemovalState::Gone) || !hair->getBoundingBox().intersectsRect(probe)) continue;
         CharacterEyeClose();
         if (runsNoAction(tweezers)) {
             playOnce(kTweezerSound);
@@ -92,19 +92,19 @@ void SpaView::moveTweezers(const engine::Vec2& c) {
                                                          ImageChange::create(kPinch[1].picture, kPinch[1].after),
                                                          ImageChange::create(kPinch[2].picture, kPinch[2].after)));
         }
-        hair->setTag(kGone);
+        setState(hair, RemovalState::Gone);
         hair->runAction(engine::Sequence::create(
             engine::Spawn::create(engine::JumpBy::create(kPluckSeconds, engine::Vec2(0, 0), kPluckJump, 1),
                                   engine::RotateBy::create(kPluckSeconds, kPluckTurn)),
             engine::MoveBy::create(kFallSeconds, engine::Vec2(0, kFall))));
     }
     for (engine::Sprite* hair : eyebrowHair) {
-        if (hair->getTag() != kGone) return;
+        if (!inState(hair, RemovalState::Gone)) return;
     }
     if (!coversAnEye(kPatch1, kPatch2)) CharacterEyeblink();
     eyebrowsDone = 1;
     // So this completion cannot run again.
-    eyebrowHair[1]->setTag(kCompletedGuard);
+    setState(eyebrowHair[1], RemovalState::Guarded);
     toolEnd(kTweezers, true);
     smallBurst(mask[kFaceMask]->getPosition(), kSmallBurstDelay);
     speak(kEyebrowsVoice);
@@ -116,7 +116,7 @@ void SpaView::moveCucumber(const engine::Vec2&) {
     const int tool = selectedTool;
     engine::Sprite* slice = toolSprite[static_cast<std::size_t>(tool)];
     slice->setPositionY(touchPoint.y + kCoverRaise + yOffset / 2);
-    for (const EyeRow& eye : eyes()) {
+    for (const EyeRow& eye : kEyes) {
         engine::Sprite* part = characterPart[static_cast<std::size_t>(eye.part)];
         const engine::Vec2 target = convertToNodeSpace(characterLayer->convertToWorldSpace(part->getPosition()));
         if (this->*eye.cover != 0 || !slice->getBoundingBox().intersectsRect(eyeSquare(target))) continue;
@@ -125,7 +125,7 @@ void SpaView::moveCucumber(const engine::Vec2&) {
         slice->setLocalZOrder(kSliceOnEyeZ);
         slice->stopAllActions();
         slice->runAction(engine::MoveTo::create(kSettleSeconds, target));
-        slice->setTag(kOnEye);
+        setState(slice, CoverState::OnEye);
         selectedTool = 0;
         CharacterEyeClose();
         break;
@@ -149,9 +149,9 @@ void SpaView::moveCucumberShower(const engine::Vec2&) {
     }
     engine::Sprite* first = toolSprite[kSlice1];
     engine::Sprite* second = toolSprite[kSlice2];
-    if (first->getTag() != kWashedOff || second->getTag() != kWashedOff) return;
-    first->setTag(kOffEye);
-    second->setTag(kOffEye);
+    if (!inState(first, CoverState::WashedOff) || !inState(second, CoverState::WashedOff)) return;
+    setState(first, CoverState::Off);
+    setState(second, CoverState::Off);
     CharacterEyeblink();
     ShowOnShare();
     if (cucumbersWashed == 0) {
@@ -179,8 +179,8 @@ void SpaView::backToPanel(int tool) {
 }
 
 void SpaView::Remove_Cucumber() {
-    const int tag = eyeCover1 == kCovered && eyeCover2 == kCovered ? kWashedOff : kOffEye;
-    for (const int slice : {kSlice1, kSlice2}) toolSprite[static_cast<std::size_t>(slice)]->setTag(tag);
+    const CoverState state = eyeCover1 == kCovered && eyeCover2 == kCovered ? CoverState::WashedOff : CoverState::Off;
+    for (const int slice : {kSlice1, kSlice2}) setState(toolSprite[static_cast<std::size_t>(slice)], state);
     playOnce(kReturnSound);
     for (const int slice : {kSlice1, kSlice2}) slideOff(toolSprite[static_cast<std::size_t>(slice)]);
     scheduleOnce([this](float) { CucumberDelay(); }, kBackToPanelDelay, "CucumberDelay");
@@ -205,7 +205,7 @@ void SpaView::Delay() {
     // slice 19 back unless it lies on an eye again; a tool picked since belongs to its own touch.
     if (selectedTool == kCucumberShower) {
         toolEnd(kCucumberShower, true);
-    } else if (selectedTool == 0 && toolSprite[kSlice2]->getTag() != kOnEye) {
+    } else if (selectedTool == 0 && !inState(toolSprite[kSlice2], CoverState::OnEye)) {
         toolEnd(kSlice2, true);
     }
 }
@@ -214,7 +214,7 @@ void SpaView::moveEyePatch(const engine::Vec2&) {
     const int tool = selectedTool;
     engine::Sprite* patch = toolSprite[static_cast<std::size_t>(tool)];
     patch->setPositionY(touchPoint.y + kCoverRaise + yOffset / 2);
-    for (const EyeRow& eye : eyes()) {
+    for (const EyeRow& eye : kEyes) {
         const engine::Vec2 target = designToWindow(eye.patchTarget);
         if (this->*eye.cover != 0 || !patch->getBoundingBox().intersectsRect(eyeSquare(target))) continue;
         playOnce(kPutSound);
@@ -223,7 +223,7 @@ void SpaView::moveEyePatch(const engine::Vec2&) {
         if (tool == eye.mirroredPatch) patch->setScaleX(-1.0f);
         patch->stopAllActions();
         patch->runAction(engine::MoveTo::create(kSettleSeconds, target));
-        patch->setTag(kOnEye);
+        setState(patch, CoverState::OnEye);
         selectedTool = 0;
         CharacterEyeClose();
         break;
@@ -248,8 +248,8 @@ void SpaView::Remove_Blackage() {
     scheduleOnce([this](float) { BlackageDelay(); }, kBackToPanelDelay, "BlackageDelay");
     eyeCover1 = 0;
     eyeCover2 = 0;
-    toolSprite[kPatch1]->setTag(kOffEye);
-    toolSprite[kPatch2]->setTag(kOffEye);
+    setState(toolSprite[kPatch1], CoverState::Off);
+    setState(toolSprite[kPatch2], CoverState::Off);
     CharacterEyeblink();
     if (darkCirclesDone == 0) {
         park(dirt[kDarkCircles]);
@@ -271,7 +271,7 @@ void SpaView::BlackageDelay() {
 
 void SpaView::blackageDelay() {
     // As Delay: never a tool picked since, never a patch back on an eye.
-    if (selectedTool != 0 || toolSprite[kPatch2]->getTag() == kOnEye) return;
+    if (selectedTool != 0 || inState(toolSprite[kPatch2], CoverState::OnEye)) return;
     toolEnd(kPatch2, true);
 }
 

@@ -105,7 +105,7 @@ void SpaView::lockInputAtEntry() {
 void SpaView::addCelebrationAndEmitters() {
     par = ParticleSetup::create();
     addChild(par, kCelebrationZ);
-    for (const EmitterRow& row : emitters()) {
+    for (const EmitterRow& row : kEmitters) {
         engine::ParticleSystem* system = AddParticle(this, row.file, kParked, false, false, 0);
         system->setLocalZOrder(row.z);
         this->*row.member = system;
@@ -177,8 +177,8 @@ void SpaView::addPimpleRings() {
 }
 
 void SpaView::fillPimplePositions() {
-    for (std::size_t i = 0; i < kPimplePositionCount; ++i) {
-        pimplePos[i] = pimplePositions()[i];
+    for (std::size_t i = 0; i < kPimplePositions.size(); ++i) {
+        pimplePos[i] = kPimplePositions[i];
     }
 }
 
@@ -194,20 +194,20 @@ void SpaView::addPimplesDirtAndMasks() {
         maskHit[n + 1] = createSprite(characterLayer, pictureName(kMaskPattern, k), kParked, kMaskHitZ);
         maskHit[n + 1]->setVisible(false);
         mask[n + 1]->setVisible(false);
-        mask[n + 1]->setTag(kMaskOff);
+        setState(mask[n + 1], MaskState::Off);
     }
 }
 
 void SpaView::placeMasksAndDirt() {
     for (std::size_t k = 1; k < kMaskSlots; ++k) {
-        mask[k]->setPosition(maskPositions()[k]);
+        mask[k]->setPosition(numberedRow(kMaskPositions, static_cast<int>(k)));
     }
     dirt4 = createSprite(characterLayer, kDirt4Picture, kDirt4Position, kDirtZ);
     for (std::size_t k = 1; k < kMaskSlots; ++k) {
         maskHit[k]->setPosition(mask[k]->getPosition());
     }
     for (std::size_t k = 1; k < kMaskSlots; ++k) {
-        dirt[k]->setPosition(dirtPositions()[k]);
+        dirt[k]->setPosition(numberedRow(kDirtPositions, static_cast<int>(k)));
     }
     dirt[kDarkCircles]->setLocalZOrder(kDarkCirclesZ);
 }
@@ -221,7 +221,7 @@ void SpaView::addEyebrowHairs() {
                                       kParked, kEyebrowZ);
     }
     for (std::size_t i = 0; i < kEyebrowHairCount; ++i) {
-        eyebrowHair[i]->setPosition(eyebrowHairPositions()[i]);
+        eyebrowHair[i]->setPosition(kEyebrowHairPositions[i]);
     }
 }
 
@@ -240,7 +240,7 @@ void SpaView::addPanel() {
 }
 
 void SpaView::addIconsAndPictures() {
-    for (const Made& made : madeOrder()) {
+    for (const Made& made : kMadeOrder) {
         const ToolRow& row = toolRow(made.tool);
         const std::size_t t = static_cast<std::size_t>(made.tool);
         if (made.picture) {
@@ -248,7 +248,7 @@ void SpaView::addIconsAndPictures() {
             sprite->setAnchorPoint(row.anchor);
             sprite->setRotation(row.rotation);
             // Slices and patches carry where they lie in their tag; 0 is the panel.
-            sprite->setTag(kOffEye);
+            setState(sprite, CoverState::Off);
             toolSprite[t] = sprite;
             continue;
         }
@@ -280,13 +280,13 @@ void SpaView::addWaterDrops() {
     for (std::size_t i = 0; i < kDropCount; ++i) {
         engine::Sprite* drop = createSprite(this, kDropPicture, kParked, kDropZ);
         drop->setOpacity(0);
-        drop->setTag(kDropIdle);
+        setState(drop, DropState::Idle);
         drop->setVisible(false);
         waterDrop[i] = drop;
     }
     const float scale = canvasMeanScale();
     for (std::size_t i = 0; i < kDropCount; ++i) {
-        waterDrop[i]->setPosition(dropPositions()[i]);
+        waterDrop[i]->setPosition(kDropPositions[i]);
         // Each drop draws its own wait once, so the ten do not drip in step.
         waterDrop[i]->runAction(drip(kDripWaitBase + kDripWaitSpread * randomFraction(), scale));
     }
@@ -305,7 +305,7 @@ void SpaView::addRevealTexture() {
     revealTexture = engine::RenderTexture::create(static_cast<int>(kRevealWidth * POSX()),
                                                   static_cast<int>(kRevealHeight * POSY()));
     revealTexture->setPosition(kRevealPosition);
-    revealTexture->setTag(kPhotoDue);
+    setState(revealTexture, PhotoState::Due);
     // After the masks at the same z, so it covers them.
     characterLayer->addChild(revealTexture, kRevealZ);
 }
@@ -323,11 +323,11 @@ void SpaView::addCheckPoints() {
     for (std::size_t i = 0; i < kCheckPointCount; ++i) {
         engine::Sprite* point = createSprite(this, kCheckPointPicture, kParked, kCheckPointZ);
         point->setVisible(false);
-        point->setTag(kPointCounts);
+        setState(point, PointState::Counts);
         checkPoint[i] = point;
     }
     for (std::size_t i = 0; i < kCheckPointCount; ++i) {
-        engine::Vec2 at = checkPointPositions()[i];
+        engine::Vec2 at = kCheckPointPositions[i];
         if (i < kLoweredCheckPoints && isIphone5) {
             at.y -= static_cast<float>(I5_Height);
         }

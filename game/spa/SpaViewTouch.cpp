@@ -61,7 +61,7 @@ bool SpaView::turnPage(engine::Sprite* button, int step) {
 }
 
 void SpaView::pickIcon(const engine::Vec2& panelPoint) {
-    for (const int tool : iconChain()) {
+    for (const int tool : kIconChain) {
         const std::size_t t = static_cast<std::size_t>(tool);
         engine::Sprite* icon = toolIcon[t];
         if (!icon->getBoundingBox().containsPoint(panelPoint) || icon->getOpacity() != kUsable) continue;
@@ -136,9 +136,9 @@ void SpaView::pickShower(int tool) {
     if (set) {
         // A mask picked up but not brushed at all is taken off.
         engine::Sprite* m = mask[static_cast<std::size_t>(set->maskIndex)];
-        if (m->isVisible() && m->getTag() != kMaskOn) {
+        if (m->isVisible() && !inState(m, MaskState::On)) {
             m->setVisible(false);
-            m->setTag(kMaskOn);
+            setState(m, MaskState::On);
         }
         instructionVoice(row.voice);
     } else {
@@ -155,7 +155,7 @@ void SpaView::pickSteamer(int tool) {
 
 void SpaView::pickPimpleRemover(int tool) {
     for (std::size_t i = 0; i < kPimpleCount; ++i) {
-        if (pimple[i]->getTag() != kGone && pimple[i]->getPosition() == pimplePos[i]) {
+        if (!inState(pimple[i], RemovalState::Gone) && pimple[i]->getPosition() == pimplePos[i]) {
             hint[i]->RoundHint_small(pimplePos[i], kRingDelay);
         }
     }
@@ -290,6 +290,6 @@ void SpaView::parkEffects(bool withGlow) {
 }
 
 bool SpaView::coversAnEye(int first, int second) const {
-    return toolSprite[static_cast<std::size_t>(first)]->getTag() == kOnEye ||
-        toolSprite[static_cast<std::size_t>(second)]->getTag() == kOnEye;
+    return inState(toolSprite[static_cast<std::size_t>(first)], CoverState::OnEye) ||
+        inState(toolSprite[static_cast<std::size_t>(second)], CoverState::OnEye);
 }

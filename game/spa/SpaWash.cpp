@@ -22,16 +22,16 @@ uint8_t lowered(uint8_t opacity, int step) { return static_cast<uint8_t>(std::ma
 
 void SpaView::Show_Water_Drops() {
     for (engine::Sprite* drop : waterDrop) {
-        if (drop->getTag() != kDropIdle) continue;
+        if (!inState(drop, DropState::Idle)) continue;
         drop->setVisible(true);
         drop->runAction(engine::FadeIn::create(kDropFadeInSeconds));
-        drop->setTag(kDropShowing);
+        setState(drop, DropState::Showing);
     }
 }
 
 void SpaView::Hide_Water_Drops() {
     for (engine::Sprite* drop : waterDrop) {
-        drop->setTag(kDropIdle);
+        setState(drop, DropState::Idle);
         drop->setOpacity(0);
         drop->setVisible(false);
     }
@@ -54,7 +54,7 @@ void SpaView::moveShower(const engine::Vec2&) {
 }
 
 void SpaView::update(float) {
-    for (const WashSet& set : washSets()) {
+    for (const WashSet& set : kWashSets) {
         engine::Sprite* shower = toolSprite[static_cast<std::size_t>(set.showerTool)];
         engine::Sprite* m = mask[static_cast<std::size_t>(set.maskIndex)];
         if (selectedTool != set.showerTool ||
@@ -63,13 +63,13 @@ void SpaView::update(float) {
             shower->getPositionY() < kShowerLowestY * POSY()) {
             continue;
         }
-        if (m->getTag() != kMaskOn) return;
+        if (!inState(m, MaskState::On)) return;
         engine::Sprite* dirtSprite = set.dirtIndex ? dirt[static_cast<std::size_t>(set.dirtIndex)] : nullptr;
         // Dirt fades with its mask only once the mask was completed, and only until it is gone for good.
         const bool dirtFades = dirtSprite && this->*set.maskDone == 1 && this->*set.dirtFaded == 0;
         if (m->getOpacity() != 0) {
             m->setOpacity(lowered(m->getOpacity(), kWashStep));
-            revealTexture->setTag(kPhotoDue);
+            setState(revealTexture, PhotoState::Due);
             if (dirtFades) dirtSprite->setOpacity(lowered(dirtSprite->getOpacity(), kWashStep));
         }
         if (m->getOpacity() != 0) return;
@@ -84,7 +84,7 @@ void SpaView::update(float) {
                 speak(set.washedVoice);
             }
         }
-        m->setTag(kMaskOff);
+        setState(m, MaskState::Off);
         m->setVisible(false);
         m->setOpacity(0);
         if (dirtFades) {
@@ -107,8 +107,8 @@ void SpaView::Towel_Tool() {
         background->runAction(engine::DelayTime::create(kRubSoundRest));
     }
     for (engine::Sprite* drop : waterDrop) {
-        if (drop->getTag() == kDropShowing && drop->getBoundingBox().intersectsRect(wipe)) {
-            drop->setTag(kDropWiped);
+        if (inState(drop, DropState::Showing) && drop->getBoundingBox().intersectsRect(wipe)) {
+            setState(drop, DropState::Wiped);
             drop->setOpacity(0);
             drop->setVisible(false);
         }
@@ -120,9 +120,9 @@ void SpaView::moveTowel(const engine::Vec2&) {
     CharacterEyeClose();
     Towel_Tool();
     for (engine::Sprite* drop : waterDrop) {
-        if (drop->getTag() != kDropWiped) return;
+        if (!inState(drop, DropState::Wiped)) return;
     }
-    for (engine::Sprite* drop : waterDrop) drop->setTag(kDropIdle);
+    for (engine::Sprite* drop : waterDrop) setState(drop, DropState::Idle);
     int32_t& done = this->*set.towelDone;
     if (done == 0 && this->*set.maskDone == 1 && this->*set.showerDone == 1) {
         done = 1;

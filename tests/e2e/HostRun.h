@@ -120,6 +120,15 @@ inline void expectInOrder(const std::vector<std::string>& trace, const std::vect
     }
 }
 
+// What every recorded run must be free of: a Java method the game calls that the Java side lacks (a "java-missing"
+// trace line), and a picture that is neither in the manifest nor on disk (a "missing picture" line in the stderr
+// of the run played into runDir).
+inline void expectNothingMissing(const HostRun& run, const fs::path& runDir) {
+    for (const auto& line : run.trace) EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
+    EXPECT_EQ(slurp(runDir / "stderr.txt").find("missing picture"), std::string::npos)
+        << "every picture is in the manifest";
+}
+
 // A fixture with a temporary folder for the runs, removed afterwards.
 struct HostTest : testing::Test {
     void SetUp() override {

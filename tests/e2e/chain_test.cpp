@@ -45,12 +45,8 @@ TEST_F(WholeGame, FromTheMainMenuThroughAllFiveActivitiesToASavedPhotoAndACamera
                            "2701 store int \"Photo_Take\" 10",
                            "2701 file \"Image_Save.png\" 768x1024 rgb",
                        });
-    for (const auto& line : run.trace) {
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
-    }
-    const std::string err = e2e::slurp(dir / "a" / "stderr.txt");
-    EXPECT_EQ(err.find("missing picture"), std::string::npos);
-    EXPECT_EQ(err.find("not open yet"), std::string::npos);
+    e2e::expectNothingMissing(run, dir / "a");
+    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("not open yet"), std::string::npos);
 
     struct Shot {
         const char* name;

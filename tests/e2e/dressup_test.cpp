@@ -45,13 +45,12 @@ TEST_F(DressupNewTapes, IntoTheWardrobeFromTheMapAndOutByTheBackKeyAndByHome) {
         if (f >= 700 && f <= 701 && line.find("hideMore") == std::string::npos) {
             ADD_FAILURE() << "the early back key does nothing: " << line;
         }
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
+    e2e::expectNothingMissing(run, dir / "a");
     // The cross-promotion button is hidden on every frame the wardrobe runs.
     int hides = 0;
     for (const auto& line : linesWith(run, "HostActivity.hideMore", 700)) hides += frameOf(line) < 800;
     EXPECT_EQ(hides, 100);
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
 }
 
 // The make-up choices, then one item in each of the ten categories: every switch prompts, every item sparkles and
@@ -90,8 +89,7 @@ TEST_F(DressupNewTapes, EveryCategoryThenDoneShareAndOnToThePhotoBooth) {
     EXPECT_EQ(linesWith(run, "\"Sparkle 1.mp3\"", 2262).size(), 10u);
     EXPECT_EQ(linesWith(run, "\"particle 1.mp3\"", 2262).size(), 10u);
     EXPECT_EQ(linesWith(run, "SaveImageAndroidJNI").size(), 1u);
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos)
-        << "every dress-up picture is in the manifest";
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 // The same tape gives the same trace twice.

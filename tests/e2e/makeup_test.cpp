@@ -39,14 +39,12 @@ TEST_F(MakeUpTapes, IntoMakeUpFromTheMapAndOutByTheBackKey) {
         if (f >= 700 && f <= 701 && line.find("hideMore") == std::string::npos) {
             ADD_FAILURE() << "the early back key does nothing: " << line;
         }
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
+    e2e::expectNothingMissing(run, dir / "a");
     // The cross-promotion button is hidden on every frame the table runs.
     int hides = 0;
     for (const auto& line : linesWith(run, "HostActivity.hideMore", 700)) hides += frameOf(line) < 900;
     EXPECT_EQ(hides, 200);
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos)
-        << "every make-up picture is in the manifest";
 }
 
 // One item in every category: each put-on bursts 0.3 s after its tap; the ninth brings the thanks at once and the
@@ -81,7 +79,7 @@ TEST_F(MakeUpTapes, OneItemInEveryCategoryCelebratesAndGoesOn) {
     e2e::expectInOrder(run.trace,
                        {"2200 sound stop-all", "2200 input-off", "2200 sound play \"Other button.mp3\"",
                         "2200 scene RoundFadeTransition", "2262 scene DressupNew"});
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 // The same tape gives the same trace twice.

@@ -13,11 +13,11 @@ namespace {
 using e2e::HostRun;
 using e2e::play;
 
-using PhotoBooth = e2e::HostTest;
+using Camera_fnal_mainTapes = e2e::HostTest;
 
 // Into the booth from the map: backgrounds, a saved photo (captured, framed, then handed to the gallery), a camera
 // picture taken at once, posing, and out by the back key, on the frames the booth's timers fix.
-TEST_F(PhotoBooth, BackgroundsASavedPhotoACameraPictureAndOutByTheBackKey) {
+TEST_F(Camera_fnal_mainTapes, BackgroundsASavedPhotoACameraPictureAndOutByTheBackKey) {
     const HostRun run = play(dir / "a", "photo_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     e2e::expectInOrder(run.trace,
@@ -60,10 +60,9 @@ TEST_F(PhotoBooth, BackgroundsASavedPhotoACameraPictureAndOutByTheBackKey) {
     int gallery = 0;
     for (const auto& line : run.trace) {
         if (line.find("SaveImageToGallery") != std::string::npos) ++gallery;
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
     EXPECT_EQ(gallery, 1) << "the camera picture is not handed to the gallery";
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
+    e2e::expectNothingMissing(run, dir / "a");
     // The saved photo went into the desktop gallery folder.
     engine::Image copy;
     EXPECT_TRUE(engine::PngImage::read((dir / "a" / "writable" / "Gallery" / "Image_Save_1.png").string(), copy));
@@ -76,7 +75,7 @@ TEST_F(PhotoBooth, BackgroundsASavedPhotoACameraPictureAndOutByTheBackKey) {
 
 // A camera that waits: the tape's events are answered in their own frame, before its poll. "camera empty" brings the buttons back and the poll goes on; "camera take"
 // then answers the second opening with a picture.
-TEST_F(PhotoBooth, AWaitingCameraAnswersTheTapesCameraEvents) {
+TEST_F(Camera_fnal_mainTapes, AWaitingCameraAnswersTheTapesCameraEvents) {
     const HostRun run = play(dir / "b", "photo_camera.tape", std::string("--camera wait ") + e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "b" / "stderr.txt");
     e2e::expectInOrder(run.trace,

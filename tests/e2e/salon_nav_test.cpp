@@ -14,11 +14,11 @@ using e2e::frameOf;
 using e2e::HostRun;
 using e2e::play;
 
-using SalonNav = e2e::HostTest;
+using HairSalonNavTapes = e2e::HostTest;
 
 // Into the salon from the map twice, out by home and by the back key, on the frames the exits fix; the home tap
 // inside the salon's entry lock leaves no trace.
-TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
+TEST_F(HairSalonNavTapes, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
     const HostRun run = play(dir / "a", "salon_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
@@ -51,15 +51,13 @@ TEST_F(SalonNav, IntoTheSalonFromTheMapAndOutByHomeAndByTheBackKey) {
     for (const auto& line : run.trace) {
         const int f = frameOf(line);
         if (f >= 700 && f <= 701) ADD_FAILURE() << "home inside the entry lock does nothing: " << line;
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos)
-        << "every salon picture is in the manifest";
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 // The shot of the salon shows the default hairstyle: brown hair over the top of the head and down both sides,
 // the face between.
-TEST_F(SalonNav, TheSalonShotShowsHairOnTheHeadAndDownBothSides) {
+TEST_F(HairSalonNavTapes, TheSalonShotShowsHairOnTheHeadAndDownBothSides) {
     const HostRun run = play(dir / "a", "salon_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0);
     engine::Image shot;

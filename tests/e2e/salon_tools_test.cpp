@@ -13,7 +13,7 @@ namespace {
 using e2e::HostRun;
 using e2e::play;
 
-using SalonTools = e2e::HostTest;
+using HairSalonToolTapes = e2e::HostTest;
 
 // Lines that moods and praise may add to any stroke.
 const std::set<std::string> kMoodsAndPraise = {"play G1.mp3",         "play G2.mp3",     "play AMAZING .mp3",
@@ -54,7 +54,7 @@ std::vector<Sound> sounds(const std::vector<std::string>& trace) {
 
 // Every tool once, and two bottles: each first-use voice and working sound in the tool's order, each working sound
 // stopped when its stroke ends, and nothing lost on the way (the tape's frames are fixed, so are the lines').
-TEST_F(SalonTools, EveryToolOnceSoundsInItsOrder) {
+TEST_F(HairSalonToolTapes, EveryToolOnceSoundsInItsOrder) {
     const HostRun run = play(dir / "a", "salon_tools.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<Sound> all = sounds(run.trace);
@@ -98,11 +98,11 @@ TEST_F(SalonTools, EveryToolOnceSoundsInItsOrder) {
         if (x.what.rfind("stop ", 0) == 0) --open[x.what.substr(5)];
     }
     for (const auto& [file, n] : open) EXPECT_EQ(n, 0) << file;
-    for (const auto& line : run.trace) EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 // The same tape gives the same trace.
-TEST_F(SalonTools, TheTraceIsStable) {
+TEST_F(HairSalonToolTapes, TheTraceIsStable) {
     const HostRun a = play(dir / "a", "salon_tools.tape", e2e::kDrawShotsOnly);
     const HostRun b = play(dir / "b", "salon_tools.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(a.status, 0);

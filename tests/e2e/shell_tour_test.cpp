@@ -16,7 +16,7 @@ using e2e::frameOf;
 using e2e::HostRun;
 
 // The tour played once per test, into the fixture's folder.
-struct ShellTour : e2e::HostTest {
+struct MainScreenTapes : e2e::HostTest {
     void SetUp() override {
         e2e::HostTest::SetUp();
         if (HasFatalFailure()) {
@@ -29,7 +29,7 @@ struct ShellTour : e2e::HostTest {
 };
 
 // The lines whose frames the game fixes, in order (other lines, such as the girl's idle sounds, may come between).
-TEST_F(ShellTour, TraceFollowsTheMenuThePopupTheShareAndTheMap) {
+TEST_F(MainScreenTapes, TraceFollowsTheMenuThePopupTheShareAndTheMap) {
     const std::vector<std::string> expected = {
         "59 scene MainScreen",
         // The intro's jingle on the menu's first frame, the menu music and promotion half a second later.
@@ -86,8 +86,8 @@ TEST_F(ShellTour, TraceFollowsTheMenuThePopupTheShareAndTheMap) {
         "1422 scene MainScreen",
     };
     e2e::expectInOrder(run.trace, expected);
+    e2e::expectNothingMissing(run, dir);
     for (const auto& line : run.trace) {
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
         const int frame = frameOf(line);
         // The tap at 100 falls in the entry lock, and the back key's hand-over is the only reaction at 750.
         if (frame >= 100 && frame < 250 && line.find("animation_tap") == std::string::npos &&
@@ -103,7 +103,7 @@ TEST_F(ShellTour, TraceFollowsTheMenuThePopupTheShareAndTheMap) {
 }
 
 // The rebuilt menu shows the French title art where the English title stood.
-TEST_F(ShellTour, RebuiltMenuShowsTheFrenchTitle) {
+TEST_F(MainScreenTapes, RebuiltMenuShowsTheFrenchTitle) {
     engine::Image shot;
     ASSERT_TRUE(engine::PngImage::read((dir / "shots" / "menu_french.png").string(), shot));
     ASSERT_EQ(shot.width, 768);

@@ -10,7 +10,7 @@ namespace {
 using e2e::HostRun;
 using e2e::play;
 
-using SpaFull = e2e::HostTest;
+using SpaViewFullTapes = e2e::HostTest;
 
 // How many times the trace plays a file.
 std::size_t playsOf(const HostRun& run, const std::string& file) {
@@ -19,7 +19,7 @@ std::size_t playsOf(const HostRun& run, const std::string& file) {
 
 // The whole treatment played by a finger: every step's line and small burst in its order, the completion with its
 // glowing-face line and large burst, then the next arrow to make-up.
-TEST_F(SpaFull, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
+TEST_F(SpaViewFullTapes, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
     const HostRun run = play(dir / "a", "spa_full.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
@@ -83,7 +83,7 @@ TEST_F(SpaFull, TheWholeTreatmentPlaysToCompletionAndOnToMakeUp) {
     EXPECT_EQ(playsOf(run, "WOW MY FACE IS GLOWING .mp3"), 1u);
     EXPECT_EQ(playsOf(run, "particle.mp3"), 1u);
     EXPECT_EQ(playsOf(run, "pimple remove.mp3"), 11u);
-    EXPECT_EQ(e2e::slurp(dir / "a" / "stderr.txt").find("missing picture"), std::string::npos);
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ using e2e::frameOf;
 using e2e::HostRun;
 using e2e::play;
 
-using SpaNav = e2e::HostTest;
+using SpaViewNavTapes = e2e::HostTest;
 
 // Into the spa from the map three times, out by home, by the back key and by next, on the frames the exits fix; a
 // home tap during the entering fade leaves no trace.
-TEST_F(SpaNav, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
+TEST_F(SpaViewNavTapes, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
     const HostRun run = play(dir / "a", "spa_nav.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
@@ -60,10 +60,8 @@ TEST_F(SpaNav, IntoTheSpaFromTheMapAndOutByHomeAndByTheBackKey) {
         const bool quiet = f >= 650 && f <= 651;
         if (quiet && line.find("hideMore") == std::string::npos && line.find("sound stop id=0") == std::string::npos)
             ADD_FAILURE() << "a tap that does nothing: " << line;
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
     }
-    const std::string log = e2e::slurp(dir / "a" / "stderr.txt");
-    EXPECT_EQ(log.find("missing picture"), std::string::npos) << "every spa picture is in the manifest";
+    e2e::expectNothingMissing(run, dir / "a");
 }
 
 }  // namespace

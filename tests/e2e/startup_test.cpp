@@ -15,11 +15,11 @@ using e2e::HostRun;
 using e2e::play;
 namespace fs = std::filesystem;
 
-using E2E = e2e::HostTest;
+using SplashActivityTapes = e2e::HostTest;
 
 // Lines the game fixes, in order and on their frames; the off-button release, the back key and the second tap
 // during the wait leave no trace; only the start-up's tracker call carries a build setting.
-TEST_F(E2E, StartUpTapeThroughTheSplash) {
+TEST_F(SplashActivityTapes, StartUpTapeThroughTheSplash) {
     const HostRun run = play(dir / "a", "startup.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(run.status, 0) << "see " << (dir / "a" / "stderr.txt");
     const std::vector<std::string> expected = {
@@ -39,8 +39,8 @@ TEST_F(E2E, StartUpTapeThroughTheSplash) {
         "59 scene MainScreen",
     };
     e2e::expectInOrder(run.trace, expected);
+    e2e::expectNothingMissing(run, dir / "a");
     for (const auto& line : run.trace) {
-        EXPECT_EQ(line.find("java-missing"), std::string::npos) << line;
         const int f = frameOf(line);
         if (f > 10 && f < 59 && line != "41 input-off" && line != "41 sound play \"Other button.mp3\" id=1 loop=0")
             ADD_FAILURE() << "nothing else happens during the wait: " << line;
@@ -49,7 +49,7 @@ TEST_F(E2E, StartUpTapeThroughTheSplash) {
 }
 
 // The same tape gives the same trace and the same pictures.
-TEST_F(E2E, TraceAndShotsAreStableAndShowTheSplash) {
+TEST_F(SplashActivityTapes, TraceAndShotsAreStableAndShowTheSplash) {
     const HostRun a = play(dir / "a", "startup.tape", e2e::kDrawShotsOnly);
     const HostRun b = play(dir / "b", "startup.tape", e2e::kDrawShotsOnly);
     ASSERT_EQ(a.status, 0);

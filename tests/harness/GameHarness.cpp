@@ -89,7 +89,7 @@ int GameHarness::javaCount(const std::string& classDotMethod) const {
 }
 
 void GameHarness::toMainMenu() {
-    tap(SplashActivity::kPlayX, SplashActivity::kPlayY);
+    tap(kSplashPlayButton);
     for (int i = 0; i < 120 && screen() != "MainScreen"; ++i) frames(1);
 }
 

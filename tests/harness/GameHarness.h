@@ -66,6 +66,9 @@ private:
     std::vector<uint64_t> screenFrames_;
 };
 
+// Where the splash's play button stands on the canvas.
+inline const engine::Vec2 kSplashPlayButton{398, 236};
+
 // The screen layer the running scene holds (its first child), when it is a T; null otherwise.
 template <class T>
 T* runningScreen(const Harness& h) {

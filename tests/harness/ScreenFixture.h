@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "game/shell/RoundFadeTransition.h"
 #include "game/shell/SwitchScene.h"
 #include "harness/GameHarness.h"
+#include "harness/ScreenPromises.h"
 
 namespace harness {
 
@@ -84,8 +86,19 @@ struct ScreenFixture {
     void untilFrame(uint64_t n) { h.stepToFrame(entered + n); }
     // Steps to the frame on which a timer of `seconds` from the screen's start has fired.
     void at(double seconds) { untilFrame(static_cast<uint64_t>(std::llround(seconds * 60.0)) + 1); }
-    // Steps until `seconds` after the screen's start, plus a couple of frames of slack (past entry locks).
+    // Steps until `seconds` after the screen's start, plus a couple of frames of slack.
     void settle(double seconds) { untilFrame(static_cast<uint64_t>(std::llround(seconds * 60.0)) + 2); }
+    // The screen's row of screenPromises(): its entry lock and back-key delay (a failure when it has none).
+    const ScreenPromise& promise() const {
+        static const ScreenPromise none{"", 0.0, 0.0};
+        const ScreenPromise* row = promiseOf(Harness::className(screen));
+        EXPECT_NE(row, nullptr) << "give " << Harness::className(screen) << " a row in screenPromises()";
+        return row ? *row : none;
+    }
+    // Steps just past the screen's entry lock: from here its taps are heard.
+    void pastEntryLock() { settle(promise().entryLock); }
+    // Steps past the entry lock and the back key's delay, whichever ends later: taps and the back key are heard.
+    void ready() { settle(std::max(promise().entryLock, promise().backKeyAfter)); }
     // Taps the centre of a node's box (plus an offset in its parent's units).
     void tap(const engine::Node* node, engine::Vec2 offset = engine::Vec2()) { h.tap(onCanvas(node, offset)); }
 };

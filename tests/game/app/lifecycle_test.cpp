@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Toggles, Lifecycle,
 // While paused the splash's 0.3 s wait does not run down; it resumes where it stopped.
 TEST(Lifecycle, TimersStandStillInTheBackground) {
     GameHarness h;
-    h.tap(SplashActivity::kPlayX, SplashActivity::kPlayY);
+    h.tap(harness::kSplashPlayButton);
     h.frames(5);
     h.background();
     h.advance(2.0);

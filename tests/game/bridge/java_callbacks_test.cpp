@@ -6,7 +6,6 @@
 #include "BridgeFixture.h"
 #include "game/bridge/AndroidJNI.h"
 #include "game/bridge/demoClass.h"
-#include "game/shell/SwitchScene.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 namespace {
 
 using namespace dressuptest;
-using dressup::category;
 
 // Which categories' buttons the column shows.
 std::vector<int> shownButtons(DressupNew& d) {

@@ -13,7 +13,6 @@
 namespace {
 
 using namespace dressuptest;
-using dressup::category;
 
 TEST(DressupNewSetUp, OpensOnSkinToneWithTheFirstColumnPageAndEveryOtherPanelAside) {
     Fixture f(withLook([] {}));
@@ -34,8 +33,12 @@ TEST(DressupNewSetUp, OpensOnSkinToneWithTheFirstColumnPageAndEveryOtherPanelAsi
         EXPECT_EQ(d.pageEnd[k], category(c).perPage);
         EXPECT_EQ(d.pageUpArrow[k]->getOpacity(), 150);
         EXPECT_EQ(d.pageDownArrow[k]->getOpacity(), 255);
+        EXPECT_EQ(d.panelBackground[k]->getPosition(), engine::Vec2(690, 512));
+        EXPECT_EQ(d.pageDownArrow[k]->getPosition(), engine::Vec2(702, 190));
+        EXPECT_EQ(d.pageUpArrow[k]->getPosition(), engine::Vec2(700, 834));
         for (int i = 0; i < category(c).items; ++i) {
             const engine::Sprite* t = d.thumbnails[k][static_cast<std::size_t>(i)];
+            EXPECT_EQ(pictureOf(t), category(c).thumbnail + std::to_string(i + 1) + ".png");
             EXPECT_EQ(isScaledToCanvas(t), i < category(c).perPage);
             EXPECT_FLOAT_EQ(t->getPositionX(), category(c).thumbX);
             EXPECT_FLOAT_EQ(t->getPositionY(),
@@ -43,6 +46,8 @@ TEST(DressupNewSetUp, OpensOnSkinToneWithTheFirstColumnPageAndEveryOtherPanelAsi
             EXPECT_FALSE(rocks(t)) << "a fresh look marks nothing";
         }
     }
+    EXPECT_EQ(d.columnDownArrow->getPosition(), engine::Vec2(74, 150));
+    EXPECT_EQ(d.columnUpArrow->getPosition(), engine::Vec2(74, 874));
     EXPECT_EQ(d.columnUpArrow->getOpacity(), 150);
     EXPECT_EQ(d.columnDownArrow->getOpacity(), 255);
     // The top row stands 120 higher in the squeezed layer; share waits off the canvas, the hand is never seen.

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dressup_fixture.h"
-#include "engine/base/Random.h"
+#include "harness/ScriptedRandom.h"
 
 #include <string>
 #include <utility>
@@ -11,7 +11,6 @@
 namespace {
 
 using namespace dressuptest;
-using dressup::category;
 
 int prompts(int c) { return static_cast<int>(effectPlays(category(c).prompt).size()); }
 
@@ -33,19 +32,6 @@ TEST(DressupNewVoices, ASwitchStopsTheOpeningLineAndPromptsOnceUntilReArmed) {
     EXPECT_FALSE(d.voicePlayed[0]);
 }
 
-// Replaces the shared random source by a fixed sequence for one scope.
-struct Draws {
-    explicit Draws(std::vector<uint32_t> values) : values_(std::move(values)) {
-        engine::Random::setOverride([this] { return values_.at(next_++); });
-    }
-    ~Draws() { engine::Random::setOverride({}); }
-    std::size_t used() const { return next_; }
-
-private:
-    std::vector<uint32_t> values_;
-    std::size_t next_ = 0;
-};
-
 TEST(DressupNewVoices, ReArmingDrawsAFreshBoundBeforeEveryPassAndNeverTouchesSkinTone) {
     Settled f;
     DressupNew& d = f.d();
@@ -62,7 +48,7 @@ TEST(DressupNewVoices, ReArmingDrawsAFreshBoundBeforeEveryPassAndNeverTouchesSki
     for (const Case& c : cases) {
         d.voicePlayed.fill(true);
         d.selectedCategory = 10;
-        Draws draws(c.draws);
+        harness::ScriptedRandom draws(c.draws);
         d.ToolVocal();
         EXPECT_EQ(draws.used(), c.draws.size());
         std::vector<int> reArmed;
@@ -80,7 +66,7 @@ TEST(DressupNewVoices, ComplimentsComeFromTheSevenCasesDrawnUnsigned) {
                                                                                   {6, "WOW .mp3"},
                                                                                   {0xFFFFFFFFu, "PERFECT.mp3"}}) {
         engine::AudioEngine::getInstance().clearCalls();
-        Draws draws({draw});
+        harness::ScriptedRandom draws({draw});
         f.d().randum_Appreciation();
         ASSERT_EQ(effectPlays().size(), 1u);
         EXPECT_EQ(effectPlays().front().file, line);

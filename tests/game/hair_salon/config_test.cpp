@@ -6,7 +6,6 @@
 
 #include "config_writer.h"
 #include "engine/runtime/Director.h"
-#include "game/hair_salon/HairSalonTables.h"
 #include "game/hair_salon/HairSalonViewConfig.h"
 #include "harness/GameHarness.h"
 #include "setup_fixture.h"
@@ -85,12 +84,13 @@ TEST(HairSalonConfig, AMissingFileLeavesNoStrandsAndPlacesEverythingAtTheOrigin)
 // number on the canvas (a typo in the authored table would show up here).
 TEST(HairSalonConfig, TheShippedTableListsTheDefaultHairstyleAndEveryFacePart) {
     harness::GameHarness h;
-    EXPECT_EQ(HairSalonViewConfig::totalFrontHair(), int32_t(hairsalon::kDefaultFrontCount));
-    EXPECT_EQ(HairSalonViewConfig::totalBackHair(), int32_t(hairsalon::kDefaultBackCount));
+    EXPECT_EQ(HairSalonViewConfig::totalFrontHair(), 79);
+    EXPECT_EQ(HairSalonViewConfig::totalBackHair(), 54);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     auto onCanvas = [&](engine::Vec2 p) { return p.x > 0 && p.x < win.width && p.y > 0 && p.y < win.height; };
-    for (const auto& part : hairsalon::kFaceParts) {
-        EXPECT_TRUE(onCanvas(HairSalonViewConfig::PositionOfObject(part.tableEntry))) << part.tableEntry;
+    for (const char* part : {"Character_EyeWhitePart", "Character_EyeLance1", "Character_EyeLance2", "Character_Body",
+                             "Character_EyeBrow", "Character_Lips", "Character_EyeLash", "Character_EyeAnimation"}) {
+        EXPECT_TRUE(onCanvas(HairSalonViewConfig::PositionOfObject(part))) << part;
     }
     for (int32_t i = 0; i < HairSalonViewConfig::totalFrontHair(); ++i) {
         EXPECT_TRUE(onCanvas(HairSalonViewConfig::PositionOfFrontHair(i))) << "front " << i;

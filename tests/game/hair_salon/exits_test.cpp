@@ -37,7 +37,7 @@ TEST(HairSalonExits, EachExitClicksWaitsHalfASecondSqueezesAndFadesToItsScene) {
     for (const Case& c : {Case{"home", true, 62, "Level_Screen"}, Case{"next", false, 92, "Layer"}}) {
         SCOPED_TRACE(c.name);
         SalonFixture f;
-        f.settle();
+        f.ready();
         engine::Sprite* button = c.home ? f.salon->homeButton : f.salon->nextButton;
         engine::AudioEngine::getInstance().clearCalls();
         f.h.touchDown(onCanvas(button).x, onCanvas(button).y);
@@ -125,7 +125,7 @@ TEST(HairSalonExits, TheOpeningVoicePlaysOnceOneSecondIn) {
 TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs) {
     setActivitySceneForTest(Activity::Spa, &closedActivityForTest);
     SalonFixture f;
-    f.settle();
+    f.ready();
     f.h.tap(onCanvas(f.salon->nextButton));
     EXPECT_EQ(f.h.logCount("Spa View: not open yet"), 1);
     EXPECT_EQ(f.salon->nextButton->getOpacity(), 255);
@@ -139,7 +139,7 @@ TEST(HairSalonExits, WithoutASpaTheNextButtonOnlyLogs) {
 TEST(HairSalonExits, ANextSceneThatCannotBeBuiltLeavesTheSalonWithInput) {
     setActivitySceneForTest(Activity::Spa, [] { return static_cast<engine::Scene*>(nullptr); });
     SalonFixture f;
-    f.settle();
+    f.ready();
     f.h.tap(onCanvas(f.salon->nextButton));
     EXPECT_FALSE(engine::EventDispatcher::instance().isEnabled());
     f.h.advance(0.5);

@@ -4,12 +4,16 @@
 
 #include <vector>
 
-#include "game/hair_salon/HairToolTables.h"
 #include "tools_fixture.h"
 
 namespace {
 
 using SalonFixture = salontest::ToolFixture;
+
+// Where each tool (1 to 12) rests on the panel with the tall layout, and the x of each colour bottle (1 to 12).
+const engine::Vec2 kToolRest[13] = {{},        {123, 160}, {350, 120}, {600, 233}, {385, 157}, {575, 140}, {200, 150},
+                                    {200, 95}, {410, 115}, {385, 110}, {195, 120}, {570, 115}, {600, 133}};
+constexpr float kBottleX[13] = {0, 130, 230, 330, 430, 530, 630, 130, 240, 350, 460, 570, 680};
 
 struct SettleCase {
     bool front;
@@ -88,12 +92,12 @@ TEST(HairSalonReset, ToolsBottlesAndShadowsGoBackToTheirPlaces) {
     for (int b = 1; b <= 12; ++b) s.bottleColor[std::size_t(b)]->setPosition(10, 10);
     f.h.drag(engine::Vec2(300, 600), engine::Vec2(400, 600), 5);  // the shampoo acts: the hint goes away
     ASSERT_FALSE(s.hintEnabled);
-    s.tools[HairSalon::kTowel]->setPosition(hairtools::toolRestingPlace(HairSalon::kTowel, true));
+    s.tools[HairSalon::kTowel]->setPosition(kToolRest[HairSalon::kTowel]);
     s.tools[HairSalon::kTowel]->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     f.tapNode(s.tools[HairSalon::kTowel]);
     for (int t = 1; t <= 12; ++t) {
         SCOPED_TRACE("tool " + std::to_string(t));
-        const engine::Vec2 want = hairtools::toolRestingPlace(t, true);
+        const engine::Vec2 want = kToolRest[t];
         if (t != HairSalon::kTowel) {
             EXPECT_EQ(s.tools[std::size_t(t)]->getPosition(), want);
             EXPECT_EQ(s.tools[std::size_t(t)]->getAnchorPoint(),
@@ -103,12 +107,11 @@ TEST(HairSalonReset, ToolsBottlesAndShadowsGoBackToTheirPlaces) {
         EXPECT_EQ(s.toolShadow[std::size_t(t)]->getPositionY(), 80.0f);
         EXPECT_FLOAT_EQ(s.toolShadow[std::size_t(t)]->getScaleX(), t == HairSalon::kHairOil ? 0.6f : 0.9f);
     }
-    EXPECT_EQ(hairtools::toolRestingPlace(HairSalon::kShower, true), engine::Vec2(600, 233));
     for (int b = 1; b <= 12; ++b) {
         SCOPED_TRACE("bottle " + std::to_string(b));
-        EXPECT_EQ(s.bottleColor[std::size_t(b)]->getPosition(), engine::Vec2(hairtools::bottleRestingX(b), 145));
+        EXPECT_EQ(s.bottleColor[std::size_t(b)]->getPosition(), engine::Vec2(kBottleX[b], 145));
         EXPECT_EQ(s.bottleBody[std::size_t(b)]->getPosition(), s.bottleColor[std::size_t(b)]->getPosition());
-        EXPECT_EQ(s.bottleShadow[std::size_t(b)]->getPosition(), engine::Vec2(hairtools::bottleRestingX(b), 55));
+        EXPECT_EQ(s.bottleShadow[std::size_t(b)]->getPosition(), engine::Vec2(kBottleX[b], 55));
     }
     EXPECT_EQ(s.hintHand->getOpacity(), 0);
     EXPECT_TRUE(s.hintEnabled);

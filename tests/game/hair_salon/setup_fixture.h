@@ -36,9 +36,6 @@ struct SalonFixture : harness::ScreenFixture<HairSalon> {
     // prepare runs after start-up and before the salon is built (to load another layout table, say).
     template <class Prepare>
     explicit SalonFixture(Prepare prepare) : Base(prepare) {}
-    using Base::settle;
-    // Past the 2 s busy lock and the back key's installation at 3 s.
-    void settle() { untilFrame(182); }
 };
 
 // The picture file a sprite shows (its texture's name ends with it).

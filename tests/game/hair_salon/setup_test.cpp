@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
-#include "game/hair_salon/HairSalonTables.h"
 #include "game/state/MakeoverLook.h"
 #include "setup_fixture.h"
 

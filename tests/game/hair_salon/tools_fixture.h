@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -17,28 +16,17 @@
 #include "game/shell/SwitchScene.h"
 #include "harness/GameHarness.h"
 #include "harness/ScreenFixture.h"
+#include "harness/ScriptedRandom.h"
 
 namespace salontest {
 
 using Kind = engine::AudioEngine::Call::Kind;
 
-// Draws of the shared random source come from a script (then a fixed value), and every draw is counted with the
-// frame it happened on.
-struct ScriptedRandom {
-    std::vector<uint32_t> script;
-    uint32_t after = 5;  // odd (pieces drop), % 3 != 1 (no drops), % 10 >= 3 (a blink, no mood)
-    std::size_t next = 0;
-    std::vector<uint64_t> drawFrames;
-    std::function<uint64_t()> frameNow;
-    uint32_t draw() {
-        if (frameNow) drawFrames.push_back(frameNow());
-        return next < script.size() ? script[next++] : after;
-    }
-};
-
-// Holds the script, so that it exists before the salon fixture builds the salon.
+// Holds the script, so that it exists before the salon fixture builds the salon; by default a constant 5 follows
+// the script: odd (pieces drop), % 3 != 1 (no drops), % 10 >= 3 (a blink, no mood).
 struct ScriptedRandomHolder {
-    ScriptedRandom random;
+    ScriptedRandomHolder() { random.after = 5; }
+    harness::ScriptedRandom random;
 };
 
 // The game booted and standing in the hair salon once its 2 s entry lock is over. Random draws are scripted (by
@@ -48,13 +36,13 @@ struct ToolFixture : ScriptedRandomHolder, harness::ScreenFixture<HairSalon> {
     HairSalon*& salon = screen;
 
     // squeeze: the banner squeeze the Java side reports before the salon is entered (0: none).
-    explicit ToolFixture(int squeeze = 0) : Base([this, squeeze] { startScript(squeeze); }) { h.advance(2.05); }
-    ~ToolFixture() { engine::Random::setOverride({}); }
+    explicit ToolFixture(int squeeze = 0) : Base([this, squeeze] { startScript(squeeze); }) { pastEntryLock(); }
+    ~ToolFixture() { random.uninstall(); }
 
     // After start-up, before the salon is built: the script becomes the random source, the squeeze is reported.
     void startScript(int squeeze) {
         random.frameNow = [this] { return h.frame(); };
-        engine::Random::setOverride([this] { return random.draw(); });
+        random.install();
         if (squeeze) h.callback("ScaleMyView", std::to_string(squeeze));
     }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/makeup/MakeUp.h"
-#include "game/makeup/MakeUpTables.h"
+#include "game/makeup/MakeUpTables.h"  // for the item and paging tests
 #include "game/shell/ActivityRoutes.h"
 #include "game/state/MakeoverLook.h"
 #include "harness/LookChecks.h"
@@ -27,8 +27,8 @@ using harness::withLook;
 
 // A make-up table with a fresh look, its clock past the entry lock (3.05 s) and the back key (3.0 s).
 struct Settled : Fixture {
-    Settled() : Fixture(withLook([] {})) { settle(3.1); }
-    explicit Settled(std::function<void()> look) : Fixture(withLook(std::move(look))) { settle(3.1); }
+    Settled() : Fixture(withLook([] {})) { ready(); }
+    explicit Settled(std::function<void()> look) : Fixture(withLook(std::move(look))) { ready(); }
     // A tap on a node's centre, then the frames of the lock it may start.
     void tapAndWait(const engine::Node* node, double seconds) {
         tap(node);

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kThanksVoice = "WOW I LOOK SO BEAUTIFUL THANK YOU FOR THE HELP .mp3";
+
 using namespace makeuptest;
 using Kind = engine::AudioEngine::Call::Kind;
 
@@ -73,7 +75,9 @@ int voicesOf(const std::vector<const char*>& lines) {
     return n;
 }
 
-const std::vector<const char*> kComplimentLines(makeup::kCompliments.begin(), makeup::kCompliments.end());
+// The six compliments, by the number drawn.
+const std::vector<const char*> kComplimentLines = {"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
+                                                   "PERFECT.mp3",  "WONDERFUL .mp3", "WOW .mp3"};
 
 // Eight categories never celebrate, however often; the first item of the ninth does on the next frame, once:
 // the big burst takes the item's pending burst, the thanks plays over the compliment the tap brought, the next
@@ -95,7 +99,7 @@ TEST(MakeUpCelebration, ComesOnceAllNineCategoriesWereUsed) {
     // Necklace item 1 goes on: a compliment is due at 1.0 s.
     f.tap(thumb(m, 9, 1));
     EXPECT_EQ(m.celebrated, 1);
-    EXPECT_EQ(effectPlays(makeup::kThanksVoice).size(), 1u);
+    EXPECT_EQ(effectPlays(kThanksVoice).size(), 1u);
     f.h.advance(0.4);
     EXPECT_EQ(effectPlays("particle.mp3").size(), 1u);
     EXPECT_EQ(effectPlays("particle 1.mp3").size(), small);
@@ -103,7 +107,7 @@ TEST(MakeUpCelebration, ComesOnceAllNineCategoriesWereUsed) {
     EXPECT_EQ(voicesOf(kComplimentLines), compliments + 1);
     for (const auto& call : f.h.audioCalls()) {
         if (call.kind == Kind::STOP) {
-            EXPECT_NE(call.id, effectPlays(makeup::kThanksVoice).front().id);
+            EXPECT_NE(call.id, effectPlays(kThanksVoice).front().id);
         }
     }
     EXPECT_FALSE(m.isScheduled("CheckPArticle"));
@@ -118,7 +122,7 @@ TEST(MakeUpCelebration, ComesOnceAllNineCategoriesWereUsed) {
     tapItem(f, 9, 1);
     EXPECT_FALSE(m.isScheduled("CheckPArticle")) << "a celebrated visit checks no more";
     f.h.advance(1.0);
-    EXPECT_EQ(effectPlays(makeup::kThanksVoice).size(), 1u);
+    EXPECT_EQ(effectPlays(kThanksVoice).size(), 1u);
     EXPECT_EQ(effectPlays("particle.mp3").size(), 1u);
 }
 

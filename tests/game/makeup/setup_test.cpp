@@ -1,6 +1,7 @@
 // The make-up table's build: the face from the look, the layout, the opening timers and the back key.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace {
 
 using namespace makeuptest;
 using Kind = engine::AudioEngine::Call::Kind;
+
+constexpr const char* kOpeningVoice = "i need some good makeup for the  party can you help me.mp3";
 
 struct LookCase {
     const char* name;
@@ -94,6 +97,36 @@ TEST(MakeUpFace, IsBuiltFromTheLook) {
     }
 }
 
+// The face's twelve layers as the design stacks them, in adding order: place, z and whether the layer takes a hue;
+// the layer itself sits 130 lower with the tall layout.
+TEST(MakeUpFace, EveryLayerStandsAsItsRowSays) {
+    struct Row {
+        engine::Vec2 at;
+        int z;
+        bool tinted;
+    };
+    const Row rows[] = {
+        {{386, 561.92f}, 0, false},   {{388.99f, 558.92f}, 0, false}, {{387.99f, 474.06f}, 0, false},
+        {{386, 482}, 0, false},       {{383, 435.13f}, 0, false},     {{386, 569.9f}, 0, false},
+        {{386, 558.42f}, 0, false},   {{386, 568.91f}, 0, false},     {{387.99f, 608.84f}, 0, false},
+        {{388.99f, 145.6f}, 0, true}, {{382, 384.19f}, 0, true},      {{387.99f, 397.19f}, 1, true},
+    };
+    Fixture f;
+    MakeUp& m = *f.screen;
+    EXPECT_EQ(m.faceLayer->getLocalZOrder(), 50);
+    EXPECT_EQ(m.faceLayer->getPosition(), engine::Vec2(0, -130));
+    const auto& layers = m.faceLayer->getChildren();
+    ASSERT_EQ(layers.size(), std::size(rows));
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        SCOPED_TRACE(pictureOf(layers[k]));
+        EXPECT_EQ(layers[k]->getPosition(), rows[k].at);
+        EXPECT_EQ(layers[k]->getLocalZOrder(), rows[k].z);
+        EXPECT_EQ(dynamic_cast<const SpriteWithHue*>(layers[k]) != nullptr, rows[k].tinted);
+        EXPECT_TRUE(isScaledToCanvas(layers[k]));
+        EXPECT_EQ(layers[k]->getOpacity(), 255);
+    }
+}
+
 // The tall layout: the layer squeezed to 0.8, the background stretched back, the top row 120 higher and the hide
 // toggle 120 lower in the layer, which brings them onto the screen.
 TEST(MakeUpSetUp, LaysOutTheTopRowAndToggleForTheTallScreen) {
@@ -120,6 +153,113 @@ TEST(MakeUpSetUp, LaysOutTheTopRowAndToggleForTheTallScreen) {
     for (const engine::Sprite* pinch : m.pinchButtons) EXPECT_EQ(pinch, nullptr);
 }
 
+// The nine item panels as the design lays them out: items, per page, the slot spacing, the first slot, the panel's z
+// and the thumbnail pictures. Only skin tone's panel is on the canvas; the others wait 500 to the right.
+TEST(MakeUpSetUp, EveryItemPanelStandsAsItsRowSays) {
+    struct Row {
+        int items;
+        int perPage;
+        float spacing;
+        engine::Vec2 first;
+        int z;
+        const char* thumbnail;
+    };
+    const Row rows[] = {
+        {7, 4, 135, {713, 751}, 90, "Skin_Tone_Color_Chenge_"}, {10, 2, 250, {713, 650}, 90, "MkEyeHairThum"},
+        {10, 4, 135, {713, 751}, 100, "MUpBallThumb"},          {9, 3, 170, {715, 725}, 100, "MkLipsthumb"},
+        {15, 3, 155, {720, 701}, 100, "MkShadowThumb"},         {10, 3, 155, {720, 701}, 100, "MUpBlusThumb"},
+        {11, 4, 130, {715, 751}, 100, "MkEyeLashThum"},         {15, 3, 190, {715, 730}, 100, "MUpEaringThumb"},
+        {12, 3, 170, {715, 721}, 100, "MkNecklesThumb"},
+    };
+    Fixture f;
+    MakeUp& m = *f.screen;
+    EXPECT_EQ(m.selectedCategory, 1);
+    for (int c = 1; c <= 9; ++c) {
+        SCOPED_TRACE(c);
+        const Row& row = rows[c - 1];
+        const std::size_t k = static_cast<std::size_t>(c - 1);
+        EXPECT_EQ(m.panelLayers[k]->getPosition(), engine::Vec2(c == 1 ? 0.0f : 500.0f, 0.0f));
+        EXPECT_EQ(m.panelLayers[k]->getLocalZOrder(), row.z);
+        EXPECT_EQ(m.itemCount[k], row.items);
+        EXPECT_EQ(m.pageEnd[k], row.perPage);
+        const struct {
+            const engine::Sprite* sprite;
+            const char* picture;
+            engine::Vec2 at;
+            int z;
+            int opacity;
+        } fixed[] = {{m.sidePanels[k], "Side_Panel.png", {692, 547}, 1, 255},
+                     {m.downArrows[k], "RightDown.png", {715, 217}, 2, 255},
+                     {m.upArrows[k], "RightUp.png", {712, 867}, 2, 150}};
+        for (const auto& s : fixed) {
+            EXPECT_EQ(pictureOf(s.sprite), s.picture);
+            EXPECT_EQ(s.sprite->getParent(), m.panelLayers[k]);
+            EXPECT_EQ(s.sprite->getPosition(), s.at) << s.picture;
+            EXPECT_EQ(s.sprite->getLocalZOrder(), s.z) << s.picture;
+            EXPECT_EQ(s.sprite->getOpacity(), s.opacity) << s.picture;
+            EXPECT_TRUE(isScaledToCanvas(s.sprite)) << s.picture;
+        }
+        for (int n = 1; n <= row.items; ++n) {
+            const engine::Sprite* t = thumb(m, c, n);
+            EXPECT_EQ(pictureOf(t), row.thumbnail + std::to_string(n) + ".png");
+            EXPECT_EQ(t->getParent(), m.panelLayers[k]);
+            EXPECT_EQ(t->getPosition(), row.first - engine::Vec2(0, row.spacing * float((n - 1) % row.perPage)))
+                << "item " << n;
+            EXPECT_EQ(t->getLocalZOrder(), 1);
+            EXPECT_EQ(isScaledToCanvas(t), n <= row.perPage) << "item " << n;
+        }
+    }
+}
+
+// The category bar as the design lays it out on its layer (every y 120 lower): the strip, the two arrows, then the
+// nine category pictures with their shadows; only skin tone's picture shows, without its shadow.
+TEST(MakeUpSetUp, TheCategoryBarStandsAsItsTableSays) {
+    struct Picture {
+        engine::Vec2 at;
+        engine::Vec2 shadowShift;
+    };
+    const Picture pictures[] = {{{384, -24}, {0, 5}}, {{260, -10}, {-5, 0}}, {{510, -10}, {-15, -5}},
+                                {{270, 9}, {0, -5}},  {{500, -10}, {0, -5}}, {{270, -10}, {0, -5}},
+                                {{500, 7}, {0, -5}},  {{270, 5}, {0, 0}},    {{500, 12}, {0, 0}}};
+    Fixture f;
+    MakeUp& m = *f.screen;
+    EXPECT_EQ(m.bottomBarLayer->getLocalZOrder(), 90);
+    const std::vector<engine::Node*> order(m.bottomBarLayer->getChildren().begin(),
+                                           m.bottomBarLayer->getChildren().end());
+    ASSERT_EQ(order.size(), 12u);
+    const struct {
+        const engine::Sprite* sprite;
+        const char* picture;
+        engine::Vec2 at;
+        int opacity;
+    } fixed[] = {{m.downPanel, "DownPenal.png", {384, -20}, 255},
+                 {m.nextBtn, "nextBtn.png", {708, -27}, 255},
+                 {m.prevBtn, "PrevBtn.png", {60, -27}, 150}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(order[k], fixed[k].sprite) << "added in this order";
+        EXPECT_EQ(pictureOf(fixed[k].sprite), fixed[k].picture);
+        EXPECT_EQ(fixed[k].sprite->getPosition(), fixed[k].at) << fixed[k].picture;
+        EXPECT_EQ(fixed[k].sprite->getOpacity(), fixed[k].opacity) << fixed[k].picture;
+        EXPECT_TRUE(isScaledToCanvas(fixed[k].sprite)) << fixed[k].picture;
+    }
+    for (std::size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Sprite* p = m.barThumbs[i];
+        const engine::Sprite* shadow = m.barThumbShadows[i];
+        EXPECT_EQ(order[3 + i], p);
+        EXPECT_EQ(pictureOf(p), "DownPnlThum" + std::to_string(i) + ".png");
+        EXPECT_EQ(p->getPosition(), pictures[i].at);
+        EXPECT_EQ(i == 0 ? isScaledToCanvas(p) : isScaledAway(p), true);
+        EXPECT_EQ(pictureOf(shadow), "tool_Shadow.png");
+        EXPECT_EQ(shadow->getParent(), p);
+        EXPECT_EQ(shadow->getLocalZOrder(), -1);
+        EXPECT_EQ(shadow->getPosition(), engine::Vec2(p->getContentSize().width / 2, 30) + pictures[i].shadowShift);
+        EXPECT_EQ(shadow->getScaleX(), 1.0f);
+        EXPECT_EQ(shadow->getScaleY(), 1.0f);
+        EXPECT_EQ(shadow->isVisible(), i != 0) << "the open category's picture has no shadow";
+    }
+}
+
 // The build's reports and promotion calls, the opening voice at 1.0 s, the cross-promotion hidden every frame and
 // input back at 3.05 s.
 TEST(MakeUpSetUp, OpensWithItsReportVoiceAndEntryLock) {
@@ -129,10 +269,10 @@ TEST(MakeUpSetUp, OpensWithItsReportVoiceAndEntryLock) {
     EXPECT_GE(f.h.javaCount("HostActivity.hideMore"), 2);
     EXPECT_EQ(f.h.javaCount("HostActivity.mainScreenFalse"), 1);
     f.untilFrame(60);
-    EXPECT_TRUE(effectPlays(makeup::kOpeningVoice).empty());
+    EXPECT_TRUE(effectPlays(kOpeningVoice).empty());
     f.at(1.0);
-    ASSERT_EQ(effectPlays(makeup::kOpeningVoice).size(), 1u);
-    EXPECT_EQ(f.screen->vocalId, effectPlays(makeup::kOpeningVoice).front().id);
+    ASSERT_EQ(effectPlays(kOpeningVoice).size(), 1u);
+    EXPECT_EQ(f.screen->vocalId, effectPlays(kOpeningVoice).front().id);
     const int hides = f.h.javaCount("HostActivity.hideMore");
     f.h.frames(10);
     EXPECT_EQ(f.h.javaCount("HostActivity.hideMore"), hides + 10);
@@ -152,7 +292,7 @@ TEST(MakeUpBackKey, LeavesForTheMapOnceItsListenerIsInstalled) {
     f.screen->Touch_Enable();
     f.h.back();
     EXPECT_EQ(f.h.screen(), "MakeUp");
-    f.settle(3.1);
+    f.ready();
     f.h.keyReleased(4);
     EXPECT_EQ(f.h.screen(), "MakeUp");
     engine::AudioEngine::getInstance().clearCalls();

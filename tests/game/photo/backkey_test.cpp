@@ -2,7 +2,6 @@
 // the booth leaves for the map; input waits 2 s after a popup closes and every release acts once.
 #include <gtest/gtest.h>
 
-#include "game/photo/Camera_fnal_mainTables.h"
 #include "photo_fixture.h"
 
 namespace {

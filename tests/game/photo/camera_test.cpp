@@ -9,7 +9,6 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PngImage.h"
-#include "game/photo/Camera_fnal_mainTables.h"
 #include "harness/Pixels.h"
 #include "photo_fixture.h"
 
@@ -63,7 +62,7 @@ TEST(Camera_fnal_mainCamera, TheCutOutShowsTheGirlAtHomeMirroredAndThePictureCom
     f.press(b.cameraButton);
     const uint64_t pressed = f.h.frame();
     EXPECT_EQ(f.h.javaCount("HostActivity.adhide"), 1);
-    EXPECT_EQ(effectPlays(photo::kCameraSound).size(), 2u) << "the mirror's tap and the camera's";
+    EXPECT_EQ(effectPlays(phototest::kCameraSound).size(), 2u) << "the mirror's tap and the camera's";
     const auto opened = JavaSide::callsTo("OpenCamaraFullScreen");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args, std::vector<std::string>{"Camera_Screen_Full_main.png"});

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/render/TextureCache.h"
-#include "game/photo/Camera_fnal_mainTables.h"
 #include "photo_fixture.h"
 
 namespace {
@@ -43,7 +42,7 @@ TEST(Camera_fnal_mainMemory, FiftyPhotosInARowLeaveTheSceneAsLargeAsOne) {
     });
     EXPECT_EQ(last, first);
     EXPECT_LT(engine::TextureCache::getInstance().size(), 60u);
-    for (const char* line : photo::kPhotoCompliments) EXPECT_FALSE(effectPlays(line).empty()) << line;
+    for (const char* line : phototest::kPhotoCompliments) EXPECT_FALSE(effectPlays(line).empty()) << line;
     EXPECT_EQ(f.h.javaCount("AndroidJNI.SaveImageToGallery"), 50);
 }
 

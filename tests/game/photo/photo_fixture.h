@@ -26,8 +26,6 @@ struct PhotoFixture : harness::ScreenFixture<Camera_fnal_main> {
     explicit PhotoFixture(Prepare prepare) : ScreenFixture(prepare, Options{1.5f}) {}
 
     Camera_fnal_main& booth() const { return *screen; }
-    // Past the fade, the 3 s entry lock and the back key's installation.
-    void ready() { settle(3.0); }
     // Taps a node's box centre and lets the release land.
     void press(const engine::Node* node) { tap(node); }
     // A save, and the frames until its popup stands.
@@ -36,6 +34,22 @@ struct PhotoFixture : harness::ScreenFixture<Camera_fnal_main> {
         h.advance(0.7);
     }
 };
+
+// The booth's sounds and voice lines.
+inline constexpr const char* kOpeningVoice = "It's time to  take a good picture.mp3";
+inline constexpr const char* kBackgroundSound = "background change sparkle.mp3";
+inline constexpr const char* kClickSound = "Camera Click.mp3";
+inline constexpr const char* kCameraSound = "tap button.mp3";
+// Compliments for a save right after a background change, and for any other save.
+inline constexpr const char* kBackgroundCompliments[] = {"Good One.mp3", "GREAT PICTURE .mp3", "Perfect.mp3",
+                                                         "Superb.mp3", "Nice One.mp3"};
+inline constexpr const char* kPhotoCompliments[] = {"Amazing Click.mp3", "Good click.mp3",
+                                                    "Good Photo.mp3",    "GOOD SNAP .mp3",
+                                                    "NICE CLICK .mp3",   "IT;S MEMOMRABLE PICTURE .mp3",
+                                                    "NICE POSE .mp3"};
+// The figure layer's tag while a drag may move it, and after a touch has ended.
+inline constexpr int kDragArmed = 0;
+inline constexpr int kDragDisarmed = 10;
 
 inline bool inputOn() { return engine::EventDispatcher::instance().isEnabled(); }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Layer.h"
-#include "game/photo/Camera_fnal_mainTables.h"
 #include "photo_fixture.h"
 
 namespace {
@@ -23,7 +22,7 @@ TEST(Camera_fnal_mainPosing, EachTapOnTheBodyMirrorsTheGirlAndArmsHer) {
     Camera_fnal_main& b = f.booth();
     f.tap(b.figure.bodySprite);
     EXPECT_FLOAT_EQ(b.figureLayer->getScaleX(), -1.0f);
-    EXPECT_EQ(b.figureLayer->getTag(), photo::kDragDisarmed) << "armed by the touch, disarmed at its end";
+    EXPECT_EQ(b.figureLayer->getTag(), phototest::kDragDisarmed) << "armed by the touch, disarmed at its end";
     f.tap(b.figure.bodySprite);
     EXPECT_FLOAT_EQ(b.figureLayer->getScaleX(), 1.0f);
     EXPECT_EQ(effectPlays("tap button.mp3").size(), 2u);
@@ -48,7 +47,7 @@ TEST(Camera_fnal_mainPosing, ADragPlacesHerAtTheClampedFingerInsideTheBandAndFre
         {600, 450, {-95, 87}}, {400, 520, {-95, 87}}, {216, 351, {-95, -49}},
     };
     f.h.touchDown(canvasOf(b, 380, 180).x, canvasOf(b, 380, 180).y);
-    ASSERT_EQ(b.figureLayer->getTag(), photo::kDragArmed);
+    ASSERT_EQ(b.figureLayer->getTag(), phototest::kDragArmed);
     for (const Move& m : moves) {
         SCOPED_TRACE(testing::Message() << m.x << "," << m.y);
         f.h.touchMove(canvasOf(b, m.x, m.y).x, canvasOf(b, m.x, m.y).y);
@@ -62,7 +61,7 @@ TEST(Camera_fnal_mainPosing, ADragPlacesHerAtTheClampedFingerInsideTheBandAndFre
     EXPECT_TRUE(b.homeButton->isVisible());
     EXPECT_TRUE(b.cameraButton->isVisible());
     EXPECT_TRUE(b.backgroundButton->isVisible());
-    EXPECT_EQ(b.figureLayer->getTag(), photo::kDragDisarmed);
+    EXPECT_EQ(b.figureLayer->getTag(), phototest::kDragDisarmed);
     // Disarmed, a drag that does not begin on her moves nothing.
     f.h.drag(canvasOf(b, 650, 420), canvasOf(b, 450, 420));
     EXPECT_NEAR(b.figureLayer->getPositionX(), -95.0f, 0.01f);

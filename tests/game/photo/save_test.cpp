@@ -10,7 +10,6 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PngImage.h"
-#include "game/photo/Camera_fnal_mainTables.h"
 #include "harness/Pixels.h"
 #include "photo_fixture.h"
 
@@ -43,7 +42,7 @@ TEST(Camera_fnal_mainBackgrounds, EachPressAfterThePulseShowsTheNextOfFourAndAPr
         EXPECT_EQ(b.backgroundIndex, expected) << "a press during the pulse";
         f.h.advance(0.4);
     }
-    EXPECT_EQ(effectPlays(photo::kBackgroundSound).size(), 4u);
+    EXPECT_EQ(effectPlays(phototest::kBackgroundSound).size(), 4u);
     EXPECT_TRUE(b.backgroundChanged);
     EXPECT_FLOAT_EQ(b.backgroundSprite->getScaleY(), 1.25f) << "place and scale stay as built";
     EXPECT_EQ(b.backgroundSprite->getPosition(), engine::Vec2(384, 512));
@@ -57,7 +56,7 @@ TEST(Camera_fnal_mainSave, TheCaptureLeavesOutTheButtonsThePopupFramesItAndTheGa
     f.h.touchDown(onCanvas(b.saveButton).x, onCanvas(b.saveButton).y);
     f.h.touchUp(onCanvas(b.saveButton).x, onCanvas(b.saveButton).y);
     const uint64_t pressed = f.h.frame();
-    EXPECT_EQ(effectPlays(photo::kClickSound).size(), 1u);
+    EXPECT_EQ(effectPlays(phototest::kClickSound).size(), 1u);
     ASSERT_EQ(writesOf(file), 1);
     engine::Image capture;
     ASSERT_TRUE(engine::PngImage::read(file, capture));
@@ -157,22 +156,22 @@ TEST(Camera_fnal_mainSave, TheFirstSaveAfterBackgroundChangesPicksFromTheFirstLi
     PhotoFixture f;
     Camera_fnal_main& b = f.booth();
     f.ready();
-    engine::AudioEngine::getInstance().setEffectLength(photo::kOpeningVoice, 10.0f);
+    engine::AudioEngine::getInstance().setEffectLength(phototest::kOpeningVoice, 10.0f);
     f.press(b.backgroundButton);
     f.h.advance(0.4);
     f.press(b.backgroundButton);
     f.h.advance(0.4);
     f.press(b.saveButton);
     EXPECT_FALSE(engine::AudioEngine::getInstance().isEffectPlaying(b.vocalId));
-    EXPECT_EQ(playsOf(photo::kBackgroundCompliments), 1);
-    EXPECT_EQ(playsOf(photo::kPhotoCompliments), 0);
+    EXPECT_EQ(playsOf(phototest::kBackgroundCompliments), 1);
+    EXPECT_EQ(playsOf(phototest::kPhotoCompliments), 0);
     EXPECT_FALSE(b.backgroundChanged);
     f.h.advance(0.7);
     f.tap(b.photoPopupClose);
     f.h.advance(4.0);
     f.press(b.saveButton);
-    EXPECT_EQ(playsOf(photo::kBackgroundCompliments), 1);
-    EXPECT_EQ(playsOf(photo::kPhotoCompliments), 1);
+    EXPECT_EQ(playsOf(phototest::kBackgroundCompliments), 1);
+    EXPECT_EQ(playsOf(phototest::kPhotoCompliments), 1);
 }
 
 // The frame's see-through window and the capture inside it (768 x 1024 at 0.85 x 0.9, centred) meet exactly:

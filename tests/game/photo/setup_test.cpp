@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "../dressup/figure_rows.h"
 #include "engine/scene/Layer.h"
 #include "game/allclasses/SpriteWithHue.h"
-#include "game/photo/Camera_fnal_mainTables.h"
 #include "game/state/MakeoverLook.h"
 #include "photo_fixture.h"
 
@@ -17,6 +17,8 @@ using phototest::effectPlays;
 using phototest::inputOn;
 using phototest::PhotoFixture;
 using phototest::pictureOf;
+
+using phototest::kOpeningVoice;
 
 TEST(Camera_fnal_mainSetUp, AFreshLookStandsOverBackgroundOneWithTheButtonsInAColumnAndHomeTopLeft) {
     PhotoFixture f;
@@ -58,6 +60,12 @@ TEST(Camera_fnal_mainSetUp, AFreshLookStandsOverBackgroundOneWithTheButtonsInACo
     EXPECT_FALSE(b.isCameraPopupOpen);
 }
 
+// A fresh look's figure against the wardrobe's layer table, with the booth's two differences.
+TEST(Camera_fnal_mainSetUp, TheFigureStandsAsTheWardrobesLayerTableSaysWithoutShadowAndTheEyeWhiteOneUnitHigher) {
+    PhotoFixture f;
+    dressuptest::expectFigureAsDesigned(f.booth().figureLayer, {0, 1.0f});
+}
+
 TEST(Camera_fnal_mainSetUp, TheFigureIsDressUpsWithAnInvisibleShadowAndTheEyeWhiteOneUnitHigher) {
     PhotoFixture f([] {
         EaringFlag = 3;
@@ -88,10 +96,10 @@ TEST(Camera_fnal_mainSetUp, VoiceAtOneSecondBackKeyAndInputFromTheFadesEndThePro
     EXPECT_EQ(f.h.javaCount("HostActivity.hideMore"), hidden + 10);
 
     f.untilFrame(60);
-    EXPECT_TRUE(effectPlays(photo::kOpeningVoice).empty());
+    EXPECT_TRUE(effectPlays(kOpeningVoice).empty());
     f.at(1.0);
-    ASSERT_EQ(effectPlays(photo::kOpeningVoice).size(), 1u);
-    EXPECT_EQ(f.booth().vocalId, effectPlays(photo::kOpeningVoice)[0].id);
+    ASSERT_EQ(effectPlays(kOpeningVoice).size(), 1u);
+    EXPECT_EQ(f.booth().vocalId, effectPlays(kOpeningVoice)[0].id);
 
     // The back key during the fade is not delivered; the scene stays.
     f.h.back();

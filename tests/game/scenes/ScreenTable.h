@@ -36,30 +36,8 @@ inline const std::vector<ScreenCase>& screenCases() {
     return cases;
 }
 
-// What a screen promises when it comes in, by its class: how long input waits (its entry lock: the busy sprite or
-// the dispatcher switched off; 0 for none) and when its back key starts to count. A screen joins by one row.
-struct ScreenPromise {
-    const char* screenClass;
-    double entryLock;
-    double backKeyAfter;
-};
-
-inline const std::vector<ScreenPromise>& screenPromises() {
-    static const std::vector<ScreenPromise> rows = {
-        {"SplashActivity", 0.0, 0.0}, {"MainScreen", 3.0, 3.0},       {"Level_Screen", 3.0, 3.0},
-        {"HairSalon", 2.0, 3.0},      {"SpaView", 3.5, 3.0},          {"MakeUp", 3.05, 3.0},
-        {"DressupNew", 5.5, 3.0},     {"Camera_fnal_main", 3.0, 1.5},
-    };
-    return rows;
-}
-
-// The row of a screen class; null when it has none.
-inline const ScreenPromise* promiseOf(const std::string& screenClass) {
-    for (const ScreenPromise& row : screenPromises()) {
-        if (screenClass == row.screenClass) return &row;
-    }
-    return nullptr;
-}
+// What each screen promises when it comes in (its entry lock, its back-key delay) is harness::screenPromises(), which
+// the screen fixture reads too.
 
 // Readable test names: the case's own name.
 inline std::string caseName(const ScreenCase& c) { return c.name; }

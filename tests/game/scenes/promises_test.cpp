@@ -10,6 +10,7 @@
 #include "game/shell/BaseScreen.h"
 #include "game/shell/SwitchScene.h"
 #include "harness/GameHarness.h"
+#include "harness/ScreenPromises.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
 };
 
 TEST_P(ScreenPromises, InputWaitsForTheEntryLockThenOpens) {
-    const scenestest::ScreenPromise* promise = scenestest::promiseOf(GetParam().screenClass);
+    const harness::ScreenPromise* promise = harness::promiseOf(GetParam().screenClass);
     ASSERT_NE(promise, nullptr) << "give " << GetParam().screenClass << " a row in screenPromises()";
     BaseScreen* screen = enter();
     ASSERT_NE(screen, nullptr);
@@ -51,7 +52,7 @@ TEST_P(ScreenPromises, InputWaitsForTheEntryLockThenOpens) {
 }
 
 TEST_P(ScreenPromises, TheBackKeyCountsFromItsDelayOn) {
-    const scenestest::ScreenPromise* promise = scenestest::promiseOf(GetParam().screenClass);
+    const harness::ScreenPromise* promise = harness::promiseOf(GetParam().screenClass);
     ASSERT_NE(promise, nullptr) << "give " << GetParam().screenClass << " a row in screenPromises()";
     BaseScreen* screen = enter();
     ASSERT_NE(screen, nullptr);

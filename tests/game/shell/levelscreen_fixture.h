@@ -13,9 +13,6 @@ struct MapFixture : harness::ScreenFixture<Level_Screen> {
     explicit MapFixture(bool untilArrived = true) : Base(Base::Options{1.5f}) {
         if (untilArrived) arrive();
     }
-    using Base::settle;
-    // Past the 3 s entry lock and the back key's installation.
-    void settle() { untilFrame(185); }
 };
 
 }  // namespace shelltest

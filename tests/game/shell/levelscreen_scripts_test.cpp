@@ -21,7 +21,7 @@ void labelsUnder(engine::Node* node, std::vector<engine::Label*>& out) {
     for (engine::Node* child : node->getChildren()) labelsUnder(child, out);
 }
 
-TEST(LevelScreenScripts, EveryLanguagesBuildingNamesHaveAGlyphForEachCharacter) {
+TEST(Level_ScreenScripts, EveryLanguagesBuildingNamesHaveAGlyphForEachCharacter) {
     harness::ScreenFixture<Level_Screen> f;
     // The check sees a character nothing can draw (the last private-use code point).
     ASSERT_GT(engine::TextRasterizer::unknownGlyphs("\xF4\x8F\xBF\xBD", engine::TextStyle{}), 0);

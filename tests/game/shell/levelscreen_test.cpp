@@ -145,7 +145,7 @@ TEST(Level_Screen, InputWaitsForTheEntryLockAndAnActivityNotBuiltOnlyLogs) {
     f.tap(f.map->getHomeButton());
     EXPECT_EQ(effectPlays("Other button.mp3").size(), clicks);
     EXPECT_EQ(f.map->getHomeButton()->getNumberOfRunningActions(), 1u) << "only its pulse";
-    f.settle();
+    f.ready();
     const ActivityRoute* closed = &routeOf(Activity::Photo);
     setActivitySceneForTest(closed->activity, &closedActivityForTest);
     const std::size_t sounds = effectPlays().size();
@@ -174,7 +174,7 @@ TEST(Level_Screen, ABuildingBeatsItsBoardAndABoardTapBouncesTheBoardWithSparkles
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MapFixture f;
-        f.settle();
+        f.ready();
         Level_Screen* m = f.map;
         engine::Sprite* building = m->getBuilding(c.index);
         engine::Sprite* board = m->getBoard(c.index);
@@ -233,7 +233,7 @@ TEST(Level_Screen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSile
         f.untilFrame(170);
         f.h.back();
         EXPECT_EQ(f.h.screen(), "Level_Screen") << "the back key waits for its listener (3 s)";
-        f.settle();
+        f.ready();
         engine::AudioEngine::getInstance().clearCalls();
         const uint64_t input = f.h.frame() + 1;
         if (c.backKey) {
@@ -257,7 +257,7 @@ TEST(Level_Screen, HomeBouncesThenFadesToTheMenuAndTheBackKeyLeavesFasterAndSile
 
 TEST(Level_Screen, BackKeyClosesThePopupAfterItsLockAndSwitchesInputOffForTwoSeconds) {
     MapFixture f;
-    f.settle();
+    f.ready();
     f.tap(f.map->getLanguageButton());
     ASSERT_NE(f.map->getChildByTag(BaseScreen::popupTag), nullptr);
     f.h.advance(1.5);

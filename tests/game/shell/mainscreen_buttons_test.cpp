@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Random.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +9,7 @@
 #include "game/allclasses/ParticleSetup.h"
 #include "game/state/AppFlags.h"
 #include "game/state/MakeoverLook.h"
+#include "harness/ScriptedRandom.h"
 #include "mainscreen_fixture.h"
 
 using shelltest::effectPlays;
@@ -35,7 +35,7 @@ TEST(MainScreenButtons, InputWaitsForTheThreeSecondEntryLock) {
 
 TEST(MainScreenButtons, PlayBurstsAtTheButtonLocksEverythingAndFadesToTheMap) {
     MenuFixture f;
-    f.settle();
+    f.ready();
     const uint64_t playFrame = f.h.frame() + 1;
     const int hidden = f.h.javaCount("HostActivity.hideMore");
     f.tap(f.menu->getPlayButton());
@@ -85,7 +85,7 @@ TEST(MainScreenButtons, TogglesSetOnlyTheVolumesAndTheirPictures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MenuFixture f;
-        f.settle();
+        f.ready();
         engine::Sprite* toggle = c.musicToggle ? f.menu->getMusicToggle() : f.menu->getEffectsToggle();
         engine::AudioEngine::getInstance().clearCalls();
         f.tap(toggle);
@@ -146,8 +146,8 @@ TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds) {
         SCOPED_TRACE(c.name);
         MenuFixture f;
         // The girl's idle loop then picks her silent animation, so only taps play her sound.
-        engine::Random::setOverride([] { return 5u; });
-        f.settle();
+        harness::ScriptedRandom silent({}, 5);
+        f.ready();
         engine::Node* target = c.title ? static_cast<engine::Node*>(f.menu->getTitleSprite())
                                        : static_cast<engine::Node*>(f.menu->getGirl());
         const engine::Vec2 at = shelltest::onCanvas(target);
@@ -164,7 +164,6 @@ TEST(MainScreenButtons, TitleAndGirlIgnoreTapsUntilTheirDebounceEnds) {
         EXPECT_EQ(target->getTag(), 1);
         f.h.tap(at);
         EXPECT_EQ(effectPlays(c.sound).size(), before + 2);
-        engine::Random::setOverride({});
     }
 }
 
@@ -179,14 +178,15 @@ TEST(MainScreenButtons, GirlsIdleLoopPicksTapTwiceInFiveAndStopsTheLastTapSound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.random);
         MenuFixture f;
-        f.settle();
+        f.ready();
         engine::SkeletonAnimation* girl = f.menu->getGirl();
         f.tap(girl);
         ASSERT_EQ(girl->getCurrentAnimationName(1), "Tap");
         const uint32_t tapSound = effectPlays("animation_tap.mp3").back().id;
-        engine::Random::setOverride([r = c.random] { return r; });
-        f.h.advance(100.0 / 60);  // the girl tap re-arms the loop after 1.6666 s
-        engine::Random::setOverride({});
+        {
+            harness::ScriptedRandom draws({}, c.random);
+            f.h.advance(100.0 / 60);  // the girl tap re-arms the loop after 1.6666 s
+        }
         EXPECT_EQ(girl->getCurrentAnimationName(1), c.animation);
         EXPECT_EQ(girl->getQueuedCount(1), 1u) << "Idle follows";
         bool stopped = false;
@@ -203,7 +203,7 @@ TEST(MainScreenButtons, BackKeyWaitsForItsListenerThenGoesToTheJavaSideWithALock
     f.untilFrame(150);
     f.h.back();
     EXPECT_EQ(f.h.javaCount("HostActivity.getInstance"), 0) << "listener not installed yet";
-    f.settle();
+    f.ready();
     f.h.back();
     EXPECT_EQ(f.h.javaCount("HostActivity.getInstance"), 1);
     f.h.advance(3.0);
@@ -222,7 +222,7 @@ TEST(MainScreenButtons, EnteringTheMenuStartsANewMakeover) {
     HairFlag = 4;
     EaringFlagColor = 1.5f;
     WhichBackground = 3;
-    f.settle();
+    f.ready();
     // Back to the menu through the map's home button.
     f.tap(f.menu->getPlayButton());
     f.h.advance(4.0);
@@ -258,7 +258,7 @@ TEST(MainScreenButtons, EveryButtonShowsClearOfTheTableAndAnswersATapAtItsCentre
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MenuFixture f;
-        f.settle();
+        f.ready();
         engine::Sprite* button = (f.menu->*c.button)();
         const engine::Rect box = button->getBoundingBox();
         // Every picture after the button in the layer is drawn over it (all of them sit at z 0).

@@ -33,9 +33,6 @@ struct MenuFixture : harness::ScreenFixture<MainScreen> {
     // prepare runs once the game state is fresh, before launch (with options.launch false).
     explicit MenuFixture(const harness::GameHarness::Options& options = {}, const std::function<void()>& prepare = {})
         : Base(Base::Options{0.0f, options, prepare}) {}
-    using Base::settle;
-    // Past the 3 s entry lock and the intro.
-    void settle() { untilFrame(200); }
 };
 
 }  // namespace shelltest

@@ -64,7 +64,7 @@ TEST(MainScreenShare, CapturesTheUnsqueezedMenuWithoutButtonsThenOpensTheShareSh
 
 TEST(MainScreenShare, ACaptureThatCannotBeWrittenOpensNoShareSheet) {
     MenuFixture f;
-    f.settle();
+    f.ready();
     // A folder where the picture should go makes the write fail.
     std::filesystem::create_directory(f.h.writablePath() + "Image_Save.png");
     f.tap(f.menu->getShareButton());

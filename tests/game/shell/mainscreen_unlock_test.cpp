@@ -26,7 +26,7 @@ int menusBuilt(const harness::GameHarness& h) {
 
 TEST(MainScreenUnlock, ABackKeyAndABuildingTapInOneFrameLeadToTheMenuOnly) {
     MapFixture f;
-    f.settle();
+    f.ready();
     engine::EventDispatcher& input = engine::EventDispatcher::instance();
     const engine::Vec2 onMap = harness::onCanvas(f.map->getBuilding(0));
     const engine::Vec2 building = harness::Harness::toView(onMap.x, onMap.y);
@@ -45,7 +45,7 @@ TEST(MainScreenUnlock, ABackKeyAndABuildingTapInOneFrameLeadToTheMenuOnly) {
 
 TEST(MainScreenUnlock, TenThousandBackKeysInOneFrameBuildOneMenu) {
     MapFixture f;
-    f.settle();
+    f.ready();
     const int before = menusBuilt(f.h);
     for (int i = 0; i < 10000; ++i) {
         engine::EventDispatcher::instance().queueKeyReleased(BaseScreen::kBackKey);
@@ -58,7 +58,7 @@ TEST(MainScreenUnlock, TenThousandBackKeysInOneFrameBuildOneMenu) {
 
 TEST(MainScreenUnlock, AMenuEnteredWithoutATransitionSwitchesInputOnOnceItRuns) {
     MenuFixture f;
-    f.settle();
+    f.ready();
     engine::EventDispatcher& input = engine::EventDispatcher::instance();
     input.setEnabled(false);
     switchScene(MainScreen::createScene());

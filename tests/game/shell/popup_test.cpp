@@ -25,7 +25,7 @@ LanguageSelection* popupOf(engine::Node* screen) {
 struct PopupOnMenu : MenuFixture {
     LanguageSelection* popup = nullptr;
     explicit PopupOnMenu(bool waited = true) {
-        settle();
+        ready();
         tap(menu->getLanguageButton());
         popup = popupOf(menu);
         if (waited) {
@@ -214,7 +214,7 @@ TEST(LanguageSelection, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu)
         engine::Node* screen = nullptr;
         if (c.onMap) {
             map = std::make_unique<MapFixture>();
-            map->settle();
+            map->ready();
             map->tap(map->map->getLanguageButton());
             map->h.advance(2.1);
             h = &map->h;
@@ -241,7 +241,7 @@ TEST(LanguageSelection, CloseShowsTheMoreButtonAndTellsTheJavaSideOnlyOnTheMenu)
 
 TEST(LanguageSelection, APickOnTheMapLeavesForTheRebuiltMenu) {
     MapFixture f;
-    f.settle();
+    f.ready();
     f.tap(f.map->getLanguageButton());
     f.h.advance(2.1);
     LanguageSelection* popup = popupOf(f.map);

@@ -11,8 +11,8 @@
 namespace {
 
 using harness::GameHarness;
-constexpr float kPlayX = SplashActivity::kPlayX;
-constexpr float kPlayY = SplashActivity::kPlayY;
+const float kPlayX = harness::kSplashPlayButton.x;
+const float kPlayY = harness::kSplashPlayButton.y;
 
 int plays(const std::string& file) { return static_cast<int>(harness::effectPlays(file).size()); }
 
@@ -20,7 +20,9 @@ TEST(SplashActivity, LaysOutThePictureAndTheButtonAndHidesThePromotion) {
     GameHarness h;
     const auto sprites = h.findAll([](engine::Node* n) { return dynamic_cast<engine::Sprite*>(n) != nullptr; });
     ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(harness::pictureOf(sprites[0]), "splash_vantorel_portarit.png");
     EXPECT_EQ(sprites[0]->getPosition(), engine::Vec2(384, 512));
+    EXPECT_EQ(harness::pictureOf(sprites[1]), "play_portrait.png");
     EXPECT_EQ(sprites[1]->getPosition(), engine::Vec2(kPlayX, kPlayY));
     for (auto* s : sprites) EXPECT_EQ(std::make_pair(s->getScaleX(), s->getScaleY()), std::make_pair(1.0f, 1.0f));
     EXPECT_TRUE(isMainScreen);

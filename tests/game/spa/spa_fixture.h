@@ -11,7 +11,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/allclasses/Canvas.h"
 #include "game/spa/SpaView.h"
-#include "game/spa/SpaViewTables.h"
 #include "harness/GameHarness.h"
 #include "harness/ScreenFixture.h"
 
@@ -19,14 +18,31 @@ namespace spatest {
 
 using harness::effectPlays;
 
+// A check point still waiting for the brush carries this tag; a mask is complete at this many counted points.
+inline constexpr int kPointCounts = 10;
+inline constexpr int kMaskComplete = 36;
+
+// Where a mask tool's brush lands from the face point under the finger, and whether it also rises by half the
+// tall-screen offset.
+struct Stroke {
+    int tool;
+    engine::Vec2 offset;
+    bool raised;
+};
+inline const Stroke kStrokes[] = {{2, {-80, 50}, true}, {6, {-125, 165}, false}, {14, {68, 75}, true}};
+inline const Stroke& strokeOf(int tool) {
+    for (const Stroke& s : kStrokes)
+        if (s.tool == tool) return s;
+    ADD_FAILURE() << "tool " << tool << " lays no mask";
+    return kStrokes[0];
+}
+
 // The spa switched in directly; its clock starts on `entered`.
 struct SpaFixture : harness::ScreenFixture<SpaView> {
     SpaFixture() = default;
     explicit SpaFixture(const Options& options) : harness::ScreenFixture<SpaView>(options) {}
 
     SpaView& spa() { return *screen; }
-    // Past the entry lock (3.5 s) and the back key's installation (3 s).
-    void ready() { settle(3.6); }
 
     // A point of the spa layer on the canvas (the layer is squeezed to 0.8 about y 512).
     engine::Vec2 canvas(const engine::Vec2& layerPoint) const { return screen->convertToWorldSpace(layerPoint); }
@@ -70,7 +86,7 @@ struct SpaFixture : harness::ScreenFixture<SpaView> {
 
     // Where the finger goes so that the held mask tool's stroke reaches the point.
     engine::Vec2 fingerFor(int tool, const engine::Vec2& point) const {
-        const spa::StrokeRow& row = *spa::strokeOf(tool);
+        const Stroke& row = strokeOf(tool);
         const float rise = row.raised ? screen->yOffset / 2 : 0.0f;
         return {point.x - row.offset.x * POSX(), point.y - row.offset.y * POSY() - rise};
     }
@@ -79,7 +95,7 @@ struct SpaFixture : harness::ScreenFixture<SpaView> {
         for (int i = 0; i < n; ++i) {
             engine::Sprite* target = nullptr;
             for (engine::Sprite* p : screen->checkPoint) {
-                if (p->getTag() == spa::kPointCounts) {
+                if (p->getTag() == kPointCounts) {
                     target = p;
                     break;
                 }
@@ -92,7 +108,7 @@ struct SpaFixture : harness::ScreenFixture<SpaView> {
     void applyMask(int tool) {
         pick(tool);
         ASSERT_EQ(screen->selectedTool, tool);
-        brush(tool, spa::kMaskComplete);
+        brush(tool, kMaskComplete);
     }
     // Picks the page's shower and holds it over the mask until the wash ends (or frames run out).
     void wash(int showerTool, int frames = 100) {
