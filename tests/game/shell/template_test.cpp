@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/AudioEngine.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/scene/Layer.h"
+#include "game/shell/ActivityRoutes.h"
 #include "game/shell/SwitchScene.h"
 #include "game/state/AppFlags.h"
 #include "harness/GameHarness.h"
+#include "harness/ScreenPromises.h"
 #include "template_probe.h"
+
+// Parameterised cases print as their screen's class.
+static void PrintTo(const ActivityRoute& route, std::ostream* out) { *out << route.screenClass; }
 
 namespace {
 
@@ -163,5 +172,37 @@ TEST_F(TemplateTest, FailedScreenGivesNoSceneAndTheSwitchIgnoresIt) {
     EXPECT_EQ(h.runningScene(), running);
     EXPECT_EQ(h.logCount("switchScene: no scene"), 1);
 }
+
+// Every activity's back key leaves through the template's leave step: all effects stop, and a one-shot timer the
+// screen still had pending never fires, not even while the screen fades out.
+class TemplateLeave : public testing::TestWithParam<ActivityRoute> {};
+
+TEST_P(TemplateLeave, TheBackKeyStopsTheEffectsAndEndsThePendingOneShots) {
+    GameHarness h;
+    const harness::ScreenPromise* promise = harness::promiseOf(GetParam().screenClass);
+    ASSERT_NE(promise, nullptr);
+    switchScene(GetParam().createScene());
+    h.frames(1);
+    const uint64_t entered = h.frame();
+    auto* screen = dynamic_cast<BaseScreen*>(h.runningScene()->getChildren().front());
+    ASSERT_NE(screen, nullptr);
+    const double ready = std::max(promise->entryLock, promise->backKeyAfter);
+    h.stepToFrame(entered + static_cast<uint64_t>(std::llround(ready * 60.0)) + 2);
+    bool fired = false;
+    screen->scheduleOnce([&fired](float) { fired = true; }, 0.5f, "leaveProbe");
+    const std::size_t before = engine::AudioEngine::getInstance().calls().size();
+    h.back();
+    ASSERT_EQ(h.screen(), "RoundFadeTransition");
+    const auto& calls = engine::AudioEngine::getInstance().calls();
+    ASSERT_GT(calls.size(), before);
+    EXPECT_EQ(calls[before].kind, engine::AudioEngine::Call::Kind::STOP_ALL);
+    h.advance(0.7);
+    EXPECT_FALSE(fired);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryActivity, TemplateLeave, testing::ValuesIn(activityRoutes()),
+                         [](const testing::TestParamInfo<ActivityRoute>& info) {
+                             return std::string(info.param.screenClass);
+                         });
 
 }  // namespace
