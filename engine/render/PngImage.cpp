@@ -25,10 +25,23 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&img); }
 };
 
-// Captures are written within a frame: the fastest compression, with every row filtered against the row above
-// (which suits gradients and flat colour alike, and costs one subtraction a byte).
-constexpr int kCompressionLevel = 1;
+// Captures are written within a frame, so every row is filtered against the row above (which suits gradients and
+// flat colour alike, and costs one subtraction a byte) and compressed at one of libdeflate's two fastest levels.
+// Measured on 768 x 1024 pictures: level 1 is the faster on photo-like ones (about 6 ms against 10), level 2 on
+// flat ones, whose filtered rows are mostly zeros (about 3 ms against 6).
 constexpr uint8_t kFilterUp = 2;
+constexpr int kLevelForDetail = 1;
+constexpr int kLevelForFlat = 2;
+
+using Compressor = std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)>;
+
+// This thread's compressor of a level, made once.
+libdeflate_compressor* compressorFor(bool flat) {
+    thread_local const Compressor detail(libdeflate_alloc_compressor(kLevelForDetail), libdeflate_free_compressor);
+    thread_local const Compressor plain(libdeflate_alloc_compressor(kLevelForFlat), libdeflate_free_compressor);
+    return flat ? plain.get() : detail.get();
+}
+
 constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
 
 void putBig32(uint8_t* at, uint32_t v) {
@@ -128,23 +141,25 @@ bool PngImage::readMemory(const std::string& bytes, Image& out, const std::strin
 bool PngImage::encode(const Image& image, bool withAlpha, std::string& out) {
     const std::size_t count = std::size_t(image.width) * std::size_t(image.height);
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() != count * 4) return false;
-    thread_local const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-        libdeflate_alloc_compressor(kCompressionLevel), libdeflate_free_compressor);
-    if (!compressor) return false;
-
     // Each row as the file holds it (straight colour), then filtered against the row above: a filter byte and the
     // byte-wise differences.
     const std::size_t channels = withAlpha ? 4 : 3;
     const std::size_t stride = std::size_t(image.width) * channels;
     std::vector<uint8_t> rows((stride + 1) * std::size_t(image.height));
     std::vector<uint8_t> above(stride, 0), current(stride);
+    std::size_t zeros = 0;
     for (std::size_t y = 0; y < std::size_t(image.height); ++y) {
         toFileRow(&image.pixels[y * std::size_t(image.width) * 4], std::size_t(image.width), withAlpha, current.data());
         uint8_t* row = &rows[y * (stride + 1)];
         row[0] = kFilterUp;
-        for (std::size_t i = 0; i < stride; ++i) row[1 + i] = uint8_t(current[i] - above[i]);
+        for (std::size_t i = 0; i < stride; ++i) {
+            row[1 + i] = uint8_t(current[i] - above[i]);
+            zeros += row[1 + i] == 0;
+        }
         above.swap(current);
     }
+    libdeflate_compressor* compressor = compressorFor(zeros * 2 >= rows.size());
+    if (!compressor) return false;
 
     uint8_t header[13] = {};
     putBig32(header, uint32_t(image.width));
@@ -153,7 +168,7 @@ bool PngImage::encode(const Image& image, bool withAlpha, std::string& out) {
     header[9] = withAlpha ? 6 : 2;  // colour type: RGBA or RGB
     // compression, filter method and interlacing stay 0: deflate, adaptive filters, none
 
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), rows.size());
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, rows.size());
     out.assign(kSignature, sizeof kSignature);
     appendChunk(out, "IHDR", header, sizeof header);
     // The image data is compressed straight into its chunk.
@@ -161,7 +176,7 @@ bool PngImage::encode(const Image& image, bool withAlpha, std::string& out) {
     out.resize(lengthAt + 8 + bound);
     std::memcpy(&out[lengthAt + 4], "IDAT", 4);
     const std::size_t packed =
-        libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), &out[lengthAt + 8], bound);
+        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), &out[lengthAt + 8], bound);
     if (packed == 0 || packed > 0x7fffffff) return false;
     out.resize(lengthAt + 8 + packed);
     uint8_t length[4];
