@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -137,6 +138,7 @@ void Director::swapScene() {
         in->onEnter();
         in->onEnterTransitionDidFinish();
     }
+    swappedThisFrame_ = true;
     if (sceneObserver_) sceneObserver_(running_);
 }
 
@@ -169,6 +171,12 @@ void Director::mainLoop() {
     }
     if (frameEnd_) frameEnd_();
     AutoreleasePool::instance().drain();
+    if (swappedThisFrame_) {
+        // The pictures only the scene just gone showed would otherwise stay in the cache for the rest of the run;
+        // once the pool has let go of this frame's objects, what nothing but the cache holds goes.
+        swappedThisFrame_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+    }
 }
 
 void Director::dropNext() {
@@ -193,6 +201,7 @@ void Director::reset() {
     paused_ = false;
     frames_ = 0;
     inRunHook_ = false;
+    swappedThisFrame_ = false;
     Scheduler::instance().setActionPass([](float dt) { ActionManager::instance().update(dt); });
     AutoreleasePool::instance().drain();
 }
