@@ -144,6 +144,9 @@ bool JavaRuntime::start(const Options& options) {
             "-Xmx96m",
             "-XX:TieredStopAtLevel=1",  // quick start; the Java side does little work
             "-XX:-UsePerfData",         // no shared-memory file per process
+            // The VM's own messages (-Xcheck:jni's signal-handler warnings among them) go to standard error, leaving
+            // standard output to the program.
+            "-XX:+DisplayVMOutputToStderr",
         };
         if (options.checkJni) texts.emplace_back("-Xcheck:jni");
         texts.insert(texts.end(), options.extraOptions.begin(), options.extraOptions.end());
