@@ -1,5 +1,7 @@
 #include "engine/runtime/Director.h"
 
+#include <malloc.h>
+
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
@@ -176,6 +178,8 @@ void Director::mainLoop() {
         // once the pool has let go of this frame's objects, what nothing but the cache holds goes.
         swappedThisFrame_ = false;
         TextureCache::getInstance().removeUnusedTextures();
+        // What the scene gone and its pictures freed lies scattered through the heap; give its pages back.
+        malloc_trim(0);
     }
 }
 
