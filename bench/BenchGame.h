@@ -2,8 +2,6 @@
 // What the game benches share: one booted game and one headless GL renderer for the whole run, and the timing of
 // single frames. Every figure is wall time: the software rasteriser draws on threads of its own, so the CPU time of
 // the benchmark's thread leaves most of a draw out.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>

@@ -14,6 +14,7 @@
 
 #include "BenchGame.h"
 #include "e2e/TourRound.h"
+#include "engine/platform/JavaRuntime.h"
 #include "engine/platform/ServiceRecords.h"
 #include "engine/runtime/Director.h"
 #include "game/hair_salon/HairSalon.h"
@@ -86,7 +87,8 @@ void BM_SalonVisitsMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SalonVisitsMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// One round of the tour from the map, as the tape plays it: each tap down on its frame and up on the next.
+// One round of the tour from the map, as the tape plays it: each tap down on its frame and up on the next. The
+// Java side's record of the calls it got and the log, which only tests read back, are let go at the end.
 void tourRound(harness::GameHarness& h, const std::vector<e2e::TourStep>& steps) {
     const uint64_t start = h.frame();
     for (const e2e::TourStep& s : steps) {
@@ -97,6 +99,8 @@ void tourRound(harness::GameHarness& h, const std::vector<e2e::TourStep>& steps)
             h.tap(s.x, s.y);
     }
     h.stepToFrame(start + uint64_t(e2e::kTourRoundFrames));
+    engine::JavaRuntime::clearCalls();
+    engine::LogRecord::clear();
 }
 
 void BM_WholeTourRoundsMemory(benchmark::State& state) {
