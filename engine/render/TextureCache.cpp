@@ -1,7 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <malloc.h>
-
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PictureManifest.h"
@@ -12,14 +10,6 @@ namespace engine {
 TextureCache& TextureCache::getInstance() {
     static TextureCache cache;
     return cache;
-}
-
-TextureCache::TextureCache() {
-    // Pictures are a few MB each and come and go with the scenes. After the first such block is freed, the C
-    // library would raise its threshold and serve the next ones from the heap, which they fragment: a run's
-    // resident size then climbs for a round of the game before it settles. Kept at its default, every picture's
-    // pixels are mapped on their own and go back to the system when the picture dies.
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
 std::string TextureCache::keyFor(const std::string& path) const {

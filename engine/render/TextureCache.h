@@ -36,10 +36,6 @@ public:
     void clearMissingPictures();
 
 private:
-    TextureCache();
-    // Allocations from this size up get a mapping of their own (the C library's default threshold).
-    static constexpr int kOwnMappingFrom = 128 * 1024;
-
     // The cache key of a name: its full path when the file exists, else the name itself.
     std::string keyFor(const std::string& path) const;
     // The manifest placeholder of an asset name, or the small one with its single warning.

@@ -118,6 +118,7 @@ void Director::swapScene() {
         out->cleanup();
         running_ = in;
         out->release();
+        sceneLeft_ = true;
     } else if (in->isTransition()) {
         // The outgoing scene keeps running inside the transition, which picks it up as it enters.
         if (out && out->isTransition()) {
@@ -125,6 +126,7 @@ void Director::swapScene() {
             running_ = nullptr;
             out->release();
             out = nullptr;
+            sceneLeft_ = true;
         }
         in->onEnter();
         running_ = in;
@@ -135,12 +137,12 @@ void Director::swapScene() {
             endScene(out);
             running_ = nullptr;
             out->release();
+            sceneLeft_ = true;
         }
         running_ = in;
         in->onEnter();
         in->onEnterTransitionDidFinish();
     }
-    swappedThisFrame_ = true;
     if (sceneObserver_) sceneObserver_(running_);
 }
 
@@ -173,10 +175,10 @@ void Director::mainLoop() {
     }
     if (frameEnd_) frameEnd_();
     AutoreleasePool::instance().drain();
-    if (swappedThisFrame_) {
+    if (sceneLeft_) {
         // The pictures only the scene just gone showed would otherwise stay in the cache for the rest of the run;
         // once the pool has let go of this frame's objects, what nothing but the cache holds goes.
-        swappedThisFrame_ = false;
+        sceneLeft_ = false;
         TextureCache::getInstance().removeUnusedTextures();
         // What the scene gone and its pictures freed lies scattered through the heap; give its pages back.
         malloc_trim(0);
@@ -205,7 +207,7 @@ void Director::reset() {
     paused_ = false;
     frames_ = 0;
     inRunHook_ = false;
-    swappedThisFrame_ = false;
+    sceneLeft_ = false;
     Scheduler::instance().setActionPass([](float dt) { ActionManager::instance().update(dt); });
     AutoreleasePool::instance().drain();
 }
