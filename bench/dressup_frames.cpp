@@ -53,13 +53,13 @@ void BM_DressupNewSetUp(benchmark::State& state) {
         engine::AutoreleasePool::instance().drain();
     }
 }
-BENCHMARK(BM_DressupNewSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressupNewSetUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DressupNewIdleFrameUpdate(benchmark::State& state) {
     enterDressup();
     for (auto _ : state) game().frames(1);
 }
-BENCHMARK(BM_DressupNewIdleFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DressupNewIdleFrameUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DressupNewBusiestFrameUpdate(benchmark::State& state) {
     DressupNew* d = enterDressup();
@@ -69,7 +69,7 @@ void BM_DressupNewBusiestFrameUpdate(benchmark::State& state) {
         game().frames(1);
     }
 }
-BENCHMARK(BM_DressupNewBusiestFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DressupNewBusiestFrameUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DressupNewIdleFrameUpdateAndDraw(benchmark::State& state) {
     game().attachRenderer(renderer());
@@ -79,7 +79,7 @@ void BM_DressupNewIdleFrameUpdateAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(game().drawList().size());
     }
 }
-BENCHMARK(BM_DressupNewIdleFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DressupNewIdleFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DressupNewBusiestFrameUpdateAndDraw(benchmark::State& state) {
     game().attachRenderer(renderer());
@@ -91,7 +91,7 @@ void BM_DressupNewBusiestFrameUpdateAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(game().drawList().size());
     }
 }
-BENCHMARK(BM_DressupNewBusiestFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DressupNewBusiestFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The wardrobe after its done step, the share button on the canvas.
 DressupNew* enterFinished() {
@@ -115,13 +115,13 @@ void BM_DressupNewShareFrameUpdateAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(game().drawList().size());
     }
 }
-BENCHMARK(BM_DressupNewShareFrameUpdateAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressupNewShareFrameUpdateAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The share's capture and "Image_Save.png" write alone.
 void BM_DressupNewShareCaptureAndWrite(benchmark::State& state) {
     DressupNew* d = enterFinished();
     for (auto _ : state) benchmark::DoNotOptimize(captureToFile(d, dressup::kShareFile, false));
 }
-BENCHMARK(BM_DressupNewShareCaptureAndWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressupNewShareCaptureAndWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -37,7 +37,7 @@ void SchedulerTick(benchmark::State& state) {
     for (auto _ : state) Scheduler::instance().update(FRAME_DT);
     benchmark::DoNotOptimize(calls);
 }
-BENCHMARK(SchedulerTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SchedulerTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A squeezed scene, a 0.8 layer, 10 rotated groups of 99 sized nodes: 1,000 nodes under the scene.
 void HitTestPass(benchmark::State& state) {
@@ -78,6 +78,6 @@ void HitTestPass(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
 }
-BENCHMARK(HitTestPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HitTestPass)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -32,13 +32,13 @@ void BM_SalonSetUp(benchmark::State& state) {
         engine::AutoreleasePool::instance().drain();
     }
 }
-BENCHMARK(BM_SalonSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalonSetUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SalonIdleFrameUpdate(benchmark::State& state) {
     enterSalon();
     for (auto _ : state) game().frames(1);
 }
-BENCHMARK(BM_SalonIdleFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SalonIdleFrameUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SalonIdleFrameUpdateAndDraw(benchmark::State& state) {
     game().attachRenderer(renderer());
@@ -48,6 +48,6 @@ void BM_SalonIdleFrameUpdateAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(game().drawList().size());
     }
 }
-BENCHMARK(BM_SalonIdleFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SalonIdleFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

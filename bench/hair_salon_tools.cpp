@@ -82,16 +82,16 @@ void dragUpdate(benchmark::State& state, int page, int tool, int bottle) {
 }
 
 void BM_DryerDragUpdate(benchmark::State& state) { dragUpdate(state, 2, 0, 0); }
-BENCHMARK(BM_DryerDragUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DryerDragUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_CombDragUpdate(benchmark::State& state) { dragUpdate(state, 2, HairSalon::kComb, 0); }
-BENCHMARK(BM_CombDragUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombDragUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ColourDragUpdate(benchmark::State& state) { dragUpdate(state, 5, 0, 3); }
-BENCHMARK(BM_ColourDragUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColourDragUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_ScissorDragUpdate(benchmark::State& state) { dragUpdate(state, 3, 0, 0); }
-BENCHMARK(BM_ScissorDragUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScissorDragUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void dragDraw(benchmark::State& state, int page, int tool, int bottle) {
     if (!renderer()) {
@@ -114,9 +114,9 @@ void dragDraw(benchmark::State& state, int page, int tool, int bottle) {
 }
 
 void BM_DryerDragDraw(benchmark::State& state) { dragDraw(state, 2, 0, 0); }
-BENCHMARK(BM_DryerDragDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DryerDragDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ColourDragDraw(benchmark::State& state) { dragDraw(state, 5, 0, 3); }
-BENCHMARK(BM_ColourDragDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourDragDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -51,13 +51,13 @@ void BM_MakeUpSetUp(benchmark::State& state) {
         engine::AutoreleasePool::instance().drain();
     }
 }
-BENCHMARK(BM_MakeUpSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeUpSetUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MakeUpIdleFrameUpdate(benchmark::State& state) {
     enterMakeUp();
     for (auto _ : state) game().frames(1);
 }
-BENCHMARK(BM_MakeUpIdleFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeUpIdleFrameUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MakeUpSwitchFrameUpdate(benchmark::State& state) {
     MakeUp* m = enterMakeUp();
@@ -67,7 +67,7 @@ void BM_MakeUpSwitchFrameUpdate(benchmark::State& state) {
         game().frames(1);
     }
 }
-BENCHMARK(BM_MakeUpSwitchFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeUpSwitchFrameUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MakeUpIdleFrameUpdateAndDraw(benchmark::State& state) {
     game().attachRenderer(renderer());
@@ -77,7 +77,7 @@ void BM_MakeUpIdleFrameUpdateAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(game().drawList().size());
     }
 }
-BENCHMARK(BM_MakeUpIdleFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeUpIdleFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MakeUpSwitchFrameUpdateAndDraw(benchmark::State& state) {
     game().attachRenderer(renderer());
@@ -89,6 +89,6 @@ void BM_MakeUpSwitchFrameUpdateAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(game().drawList().size());
     }
 }
-BENCHMARK(BM_MakeUpSwitchFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeUpSwitchFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

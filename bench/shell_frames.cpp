@@ -5,7 +5,7 @@
 // title), rebuilt between rounds outside the timing. Activity map: 17 s in with the language popup just opened over
 // it: every sway, breath and wobble, the sky particles, two clouds, the button pulses and the popup's buttons.
 // A share capture is a frame of its own on the main menu (the whole menu drawn off-screen and written as PNG);
-// it is timed too, as the heaviest single frame the menu can have.
+// it is timed too, with the frame's draw, as the heaviest single frame the menu can have.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,6 @@
 #include "engine/actions/Action.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -72,7 +71,7 @@ void BM_MainMenuIntroUpdate(benchmark::State& state) {
     state.counters["actions"] = double(engine::ActionManager::instance().totalActions());
     state.counters["timers"] = double(engine::Scheduler::instance().timerCount());
 }
-BENCHMARK(BM_MainMenuIntroUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMenuIntroUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MainMenuIntroDraw(benchmark::State& state) {
     game().attachRenderer(nullptr);
@@ -83,9 +82,11 @@ void BM_MainMenuIntroDraw(benchmark::State& state) {
     }
     state.counters["draw_calls"] = renderer()->drawCalls();
 }
-BENCHMARK(BM_MainMenuIntroDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMenuIntroDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_MainMenuShareFrame(benchmark::State& state) {
+// The frame of a share tap as play has it: the press, the whole menu drawn off-screen and written as PNG, the share
+// sheet's Java call, the frame's own draw. Each tap waits out the share's 3.5 s lock untimed, drawn only at its end.
+void BM_MainMenuShareFrameUpdateAndDraw(benchmark::State& state) {
     harness::GameHarness& h = game();
     h.attachRenderer(nullptr);
     switchScene(MainScreen::createScene());
@@ -93,19 +94,18 @@ void BM_MainMenuShareFrame(benchmark::State& state) {
     MainScreen* menu = harness::runningScreen<MainScreen>(game());
     const engine::Vec2 share = harness::onCanvas(menu->getShareButton());
     for (auto _ : state) {
-        state.PauseTiming();
-        h.frames(220);                        // the share's 3.5 s lock is over
+        h.attachRenderer(nullptr);
+        h.frames(215);
+        h.attachRenderer(renderer());
+        h.frames(5);
         h.touchDown(share.x, share.y - 200);  // a touch that hits nothing, so the next down is a fresh one
         h.touchUp(share.x, share.y - 200);
-        engine::EventDispatcher::instance().queueTouchBegan(0, harness::Harness::toView(share.x, share.y));
-        state.ResumeTiming();
-        engine::Director::getInstance()->mainLoop();
-        state.PauseTiming();
+        state.SetIterationTime(bench::wallSeconds([&] { h.touchDown(share.x, share.y); }));
         h.touchUp(share.x, share.y);
-        state.ResumeTiming();
     }
+    h.attachRenderer(nullptr);
 }
-BENCHMARK(BM_MainMenuShareFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MainMenuShareFrameUpdateAndDraw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void BM_MapUpdate(benchmark::State& state) {
     game().attachRenderer(nullptr);
@@ -116,7 +116,7 @@ void BM_MapUpdate(benchmark::State& state) {
     state.counters["actions"] = double(engine::ActionManager::instance().totalActions());
     state.counters["timers"] = double(engine::Scheduler::instance().timerCount());
 }
-BENCHMARK(BM_MapUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MapDraw(benchmark::State& state) {
     game().attachRenderer(nullptr);
@@ -126,6 +126,6 @@ void BM_MapDraw(benchmark::State& state) {
     }
     state.counters["draw_calls"] = renderer()->drawCalls();
 }
-BENCHMARK(BM_MapDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapDraw)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

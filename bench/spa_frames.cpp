@@ -1,8 +1,9 @@
 // The face spa's busiest frames, headless: a mask brushed on (the finger moves 24 units a frame, so every frame
 // stamps the erase brush about 24 times into the 768 x 1024 photograph and tests the 40 check points) and the
-// shower washing a mask off (the per-frame wash over the mask's hit copy, with the spray emitting). Update (input,
-// the tool's work, actions, timers) and draw (GL ES 2 offscreen, waited for) are timed on their own; the scene's
-// set-up is timed whole.
+// shower washing a mask off (the per-frame wash over the mask's hit copy, with the spray emitting). Brushing is
+// timed as a whole frame with the renderer attached, as play runs it (the stamps are GL work that the frame's draw
+// finishes), and its draw alone; the wash's update (input, the tool's work, actions, timers) and draw (GL ES 2
+// offscreen, waited for) are timed on their own; the scene's set-up is timed whole.
 
 #include <benchmark/benchmark.h>
 
@@ -103,10 +104,12 @@ void BM_SpaSetUp(benchmark::State& state) {
         engine::AutoreleasePool::instance().drain();
     }
 }
-BENCHMARK(BM_SpaSetUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaSetUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SpaScratchUpdate(benchmark::State& state) {
-    game().attachRenderer(nullptr);
+// A whole brushing frame as play has it: the stamps go into the photograph and the frame is drawn, which is also
+// when GL carries the stamps out (without a draw they would pile up undone).
+void BM_SpaScratchFrameUpdateAndDraw(benchmark::State& state) {
+    game().attachRenderer(renderer());
     holdTool(2);
     const std::vector<engine::Vec2> path = acrossTheFace();
     std::size_t i = 0;
@@ -114,14 +117,15 @@ void BM_SpaScratchUpdate(benchmark::State& state) {
     state.counters["held"] = spa()->selectedTool;
     finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
-BENCHMARK(BM_SpaScratchUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpaScratchFrameUpdateAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The draw alone of a brushing frame, drawn once more after the frame (with its stamps) ran untimed.
 void BM_SpaScratchDraw(benchmark::State& state) {
     if (!renderer()) {
         state.SkipWithError("no GL context");
         return;
     }
-    game().attachRenderer(nullptr);
+    game().attachRenderer(renderer());
     holdTool(2);
     const std::vector<engine::Vec2> path = acrossTheFace();
     std::size_t i = 0;
@@ -134,25 +138,27 @@ void BM_SpaScratchDraw(benchmark::State& state) {
     state.counters["draw_calls"] = renderer()->drawCalls();
     finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
-BENCHMARK(BM_SpaScratchDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaScratchDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SpaShowerWashUpdate(benchmark::State& state) {
-    game().attachRenderer(nullptr);
+    game().attachRenderer(renderer());
     showerOverAMask();
+    game().attachRenderer(nullptr);
     bool left = false;
     for (auto _ : state) washOnce(left);
     state.counters["held"] = spa()->selectedTool;
     finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
-BENCHMARK(BM_SpaShowerWashUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpaShowerWashUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_SpaShowerWashDraw(benchmark::State& state) {
     if (!renderer()) {
         state.SkipWithError("no GL context");
         return;
     }
-    game().attachRenderer(nullptr);
+    game().attachRenderer(renderer());
     showerOverAMask();
+    game().attachRenderer(nullptr);
     bool left = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -163,6 +169,6 @@ void BM_SpaShowerWashDraw(benchmark::State& state) {
     state.counters["draw_calls"] = renderer()->drawCalls();
     finger(&harness::Harness::touchUp, engine::Vec2(300, 300));
 }
-BENCHMARK(BM_SpaShowerWashDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaShowerWashDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -44,6 +44,6 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) startOnce();
     state.counters["first_start_ms_with_vm"] = first;
 }
-BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -136,15 +136,20 @@ bool JavaRuntime::start(const Options& options) {
         r.vm = existing;
     } else {
         std::vector<std::string> texts = {
-            "-Djava.class.path=" + options.classPath, "-Djava.awt.headless=true",
+            "-Djava.class.path=" + options.classPath,
+            "-Djava.awt.headless=true",
             "-Xrs",  // leave the process's signals (Ctrl-C) to the host
             // -Xrs starts the attach listener at once, and its /tmp/.java_pid<PID> socket outlives a process that
             // ends without the VM's shutdown; nothing here attaches to the VM.
             "-XX:+DisableAttachMechanism",
             "-XX:+UseSerialGC",  // one small heap: many test processes run side by side
-            "-Xms8m", "-Xmx96m",
+            "-Xms8m",
+            "-Xmx96m",
             "-XX:TieredStopAtLevel=1",  // quick start; the Java side does little work
             "-XX:-UsePerfData",         // no shared-memory file per process
+            // The VM's own messages (-Xcheck:jni's signal-handler warnings among them) go to standard error, leaving
+            // standard output to the program.
+            "-XX:+DisplayVMOutputToStderr",
         };
         if (options.checkJni) texts.emplace_back("-Xcheck:jni");
         texts.insert(texts.end(), options.extraOptions.begin(), options.extraOptions.end());

@@ -1,9 +1,12 @@
 #include "engine/render/PngImage.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <cstring>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -20,6 +23,68 @@ struct ImageGuard {
     }
     ~ImageGuard() { png_image_free(&img); }
 };
+
+// Captures are written within a frame, so every row is filtered against the row above (which suits gradients and
+// flat colour alike, and costs one subtraction a byte) and compressed at one of libdeflate's two fastest levels.
+// Measured on 768 x 1024 pictures: level 1 is the faster on photo-like ones (about 6 ms against 10), level 2 on
+// flat ones, whose filtered rows are mostly zeros (about 3 ms against 6).
+constexpr uint8_t kFilterUp = 2;
+constexpr int kLevelForDetail = 1;
+constexpr int kLevelForFlat = 2;
+
+using Compressor = std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)>;
+
+// This thread's compressor of a level, made once.
+libdeflate_compressor* compressorFor(bool flat) {
+    thread_local const Compressor detail(libdeflate_alloc_compressor(kLevelForDetail), libdeflate_free_compressor);
+    thread_local const Compressor plain(libdeflate_alloc_compressor(kLevelForFlat), libdeflate_free_compressor);
+    return flat ? plain.get() : detail.get();
+}
+
+constexpr char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+
+void putBig32(uint8_t* at, uint32_t v) {
+    at[0] = uint8_t(v >> 24), at[1] = uint8_t(v >> 16), at[2] = uint8_t(v >> 8), at[3] = uint8_t(v);
+}
+
+// The CRC of everything from `from` (a chunk's type and data) appended.
+void appendCrc(std::string& out, std::size_t from) {
+    uint8_t crc[4];
+    putBig32(crc, libdeflate_crc32(0, out.data() + from, out.size() - from));
+    out.append(reinterpret_cast<const char*>(crc), 4);
+}
+
+void appendChunk(std::string& out, const char* type, const uint8_t* data, std::size_t size) {
+    uint8_t length[4];
+    putBig32(length, uint32_t(size));
+    out.append(reinterpret_cast<const char*>(length), 4);
+    const std::size_t typeAt = out.size();
+    out.append(type, 4);
+    if (size) out.append(reinterpret_cast<const char*>(data), size);
+    appendCrc(out, typeAt);
+}
+
+// One row of premultiplied RGBA as the file holds it: straight RGBA, or RGB as composed over black.
+void toFileRow(const uint8_t* s, std::size_t width, bool withAlpha, uint8_t* d) {
+    if (!withAlpha) {
+        for (std::size_t x = 0; x < width; ++x, s += 4, d += 3) d[0] = s[0], d[1] = s[1], d[2] = s[2];
+        return;
+    }
+    for (std::size_t x = 0; x < width; ++x, s += 4, d += 4) {
+        const unsigned a = s[3];
+        if (a == 255) {
+            d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
+        } else if (a == 0) {
+            d[0] = d[1] = d[2] = d[3] = 0;
+        } else {
+            for (int c = 0; c < 3; ++c) {
+                const unsigned v = (s[c] * 255u + a / 2) / a;
+                d[c] = uint8_t(v > 255 ? 255 : v);
+            }
+            d[3] = uint8_t(a);
+        }
+    }
+}
 
 // The whole file, unless it is larger than any picture the reader accepts: that one is refused unread.
 enum class WholeFile { READ, UNREADABLE, TOO_LARGE };
@@ -91,33 +156,49 @@ bool PngImage::readMemory(const std::string& bytes, Image& out, const std::strin
 bool PngImage::encode(const Image& image, bool withAlpha, std::string& out) {
     const std::size_t count = std::size_t(image.width) * std::size_t(image.height);
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() != count * 4) return false;
-    const int channels = withAlpha ? 4 : 3;
-    std::vector<uint8_t> straight(count * std::size_t(channels));
-    const uint8_t* s = image.pixels.data();
-    uint8_t* d = straight.data();
-    for (std::size_t i = 0; i < count; ++i, s += 4, d += channels) {
-        const unsigned a = s[3];
-        if (!withAlpha) {
-            d[0] = s[0], d[1] = s[1], d[2] = s[2];
-        } else if (a == 0) {
-            d[0] = d[1] = d[2] = d[3] = 0;
-        } else {
-            for (int c = 0; c < 3; ++c) {
-                const unsigned v = (s[c] * 255u + a / 2) / a;
-                d[c] = uint8_t(v > 255 ? 255 : v);
-            }
-            d[3] = uint8_t(a);
+    // Each row as the file holds it (straight colour), then filtered against the row above: a filter byte and the
+    // byte-wise differences.
+    const std::size_t channels = withAlpha ? 4 : 3;
+    const std::size_t stride = std::size_t(image.width) * channels;
+    std::vector<uint8_t> rows((stride + 1) * std::size_t(image.height));
+    std::vector<uint8_t> above(stride, 0), current(stride);
+    std::size_t zeros = 0;
+    for (std::size_t y = 0; y < std::size_t(image.height); ++y) {
+        toFileRow(&image.pixels[y * std::size_t(image.width) * 4], std::size_t(image.width), withAlpha, current.data());
+        uint8_t* row = &rows[y * (stride + 1)];
+        row[0] = kFilterUp;
+        for (std::size_t i = 0; i < stride; ++i) {
+            row[1 + i] = uint8_t(current[i] - above[i]);
+            zeros += row[1 + i] == 0;
         }
+        above.swap(current);
     }
-    ImageGuard g;
-    g.img.width = unsigned(image.width);
-    g.img.height = unsigned(image.height);
-    g.img.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(g.img, size, 0, straight.data(), 0, nullptr)) return false;
-    out.resize(size);
-    if (!png_image_write_to_memory(&g.img, out.data(), &size, 0, straight.data(), 0, nullptr)) return false;
-    out.resize(size);
+    libdeflate_compressor* compressor = compressorFor(zeros * 2 >= rows.size());
+    if (!compressor) return false;
+
+    uint8_t header[13] = {};
+    putBig32(header, uint32_t(image.width));
+    putBig32(header + 4, uint32_t(image.height));
+    header[8] = 8;                  // bits per channel
+    header[9] = withAlpha ? 6 : 2;  // colour type: RGBA or RGB
+    // compression, filter method and interlacing stay 0: deflate, adaptive filters, none
+
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, rows.size());
+    out.assign(kSignature, sizeof kSignature);
+    appendChunk(out, "IHDR", header, sizeof header);
+    // The image data is compressed straight into its chunk.
+    const std::size_t lengthAt = out.size();
+    out.resize(lengthAt + 8 + bound);
+    std::memcpy(&out[lengthAt + 4], "IDAT", 4);
+    const std::size_t packed =
+        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), &out[lengthAt + 8], bound);
+    if (packed == 0 || packed > 0x7fffffff) return false;
+    out.resize(lengthAt + 8 + packed);
+    uint8_t length[4];
+    putBig32(length, uint32_t(packed));
+    std::memcpy(&out[lengthAt], length, 4);
+    appendCrc(out, lengthAt + 4);
+    appendChunk(out, "IEND", nullptr, 0);
     return true;
 }
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-// PNG files to and from premultiplied RGBA images, through libpng.
+// PNG files to and from premultiplied RGBA images: read through libpng, written in one quick pass (every row
+// filtered against the row above, then libdeflate at one of its fastest levels), since captures are written within
+// a frame.
 class PngImage {
 public:
     // Largest width or height accepted when reading; bigger files are refused rather than allocated.
@@ -24,7 +26,7 @@ public:
     // Writes premultiplied pixels as PNG: RGBA with straight alpha, or RGB (the colour as composed over black),
     // through a temporary file renamed into place (a relative path is under the writable folder).
     static bool write(const std::string& path, const Image& image, bool withAlpha);
-    // Encodes to PNG bytes in memory; false on failure.
+    // Encodes to PNG bytes in memory (the file's bytes, as write stores them); false on failure.
     static bool encode(const Image& image, bool withAlpha, std::string& out);
 };
 

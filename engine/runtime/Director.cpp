@@ -1,9 +1,12 @@
 #include "engine/runtime/Director.h"
 
+#include <malloc.h>
+
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/runtime/EventDispatcher.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -115,6 +118,7 @@ void Director::swapScene() {
         out->cleanup();
         running_ = in;
         out->release();
+        sceneLeft_ = true;
     } else if (in->isTransition()) {
         // The outgoing scene keeps running inside the transition, which picks it up as it enters.
         if (out && out->isTransition()) {
@@ -122,6 +126,7 @@ void Director::swapScene() {
             running_ = nullptr;
             out->release();
             out = nullptr;
+            sceneLeft_ = true;
         }
         in->onEnter();
         running_ = in;
@@ -132,6 +137,7 @@ void Director::swapScene() {
             endScene(out);
             running_ = nullptr;
             out->release();
+            sceneLeft_ = true;
         }
         running_ = in;
         in->onEnter();
@@ -169,6 +175,14 @@ void Director::mainLoop() {
     }
     if (frameEnd_) frameEnd_();
     AutoreleasePool::instance().drain();
+    if (sceneLeft_) {
+        // The pictures only the scene just gone showed would otherwise stay in the cache for the rest of the run;
+        // once the pool has let go of this frame's objects, what nothing but the cache holds goes.
+        sceneLeft_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+        // What the scene gone and its pictures freed lies scattered through the heap; give its pages back.
+        malloc_trim(0);
+    }
 }
 
 void Director::dropNext() {
@@ -194,6 +208,7 @@ void Director::reset() {
     drawing_ = true;
     frames_ = 0;
     inRunHook_ = false;
+    sceneLeft_ = false;
     Scheduler::instance().setActionPass([](float dt) { ActionManager::instance().update(dt); });
     AutoreleasePool::instance().drain();
 }

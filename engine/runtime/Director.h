@@ -60,7 +60,8 @@ public:
     // Starts the first scene (through the replace hook).
     void runWithScene(Scene* scene);
     // The engine's own replace: at most one pending scene; replacing with the pending one does nothing; a dropped
-    // pending scene exits if it entered and is cleaned up; null logs one line and changes nothing.
+    // pending scene exits if it entered and is cleaned up; null logs one line and changes nothing. At the end of the
+    // frame whose swap lets a scene go, the texture cache lets go of the pictures that nothing else holds.
     void replaceScene(Scene* scene);
     // The switch the game installs (its scene change); transitions call it at their finish. Defaults to replaceScene.
     void setReplaceHook(std::function<void(Scene*)> hook) { replaceHook_ = std::move(hook); }
@@ -117,6 +118,8 @@ private:
     std::function<void()> frameStart_, frameEnd_;
     std::function<void(Scene*)> sceneObserver_;
     bool inRunHook_ = false;
+    // A scene that ran was let go this frame: the texture cache and the heap are trimmed when the frame ends.
+    bool sceneLeft_ = false;
 };
 
 // Fixed step of every frame.

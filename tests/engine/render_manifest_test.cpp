@@ -16,7 +16,11 @@
 #include "engine/render/PngImage.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "fixtures/render/PixelSupport.h"
+#include "harness/Harness.h"
 
 using namespace engine;
 
@@ -156,6 +160,35 @@ TEST_F(RenderManifest, UnusedTexturesGoOnlyWhenNothingHoldsThem) {
     TextureCache::getInstance().removeUnusedTextures();
     EXPECT_EQ(TextureCache::getInstance().size(), 1u);
     EXPECT_EQ(TextureCache::getInstance().getTextureForKey("MS_bg.png"), held.get());
+}
+
+// When a scene replaces another, what only the old scene showed and what nothing but the cache held are let go;
+// what the new scene shows and what someone keeps a handle to stay, and a picture let go is made again on request.
+TEST_F(RenderManifest, AReplacedSceneTakesAwayThePicturesNothingElseHolds) {
+    harness::Harness h;
+    Scene* before = Scene::create();
+    before->addChild(Sprite::create("MS_bg.png"));
+    before->addChild(Sprite::create("Language_3.png"));
+    Director::getInstance()->runWithScene(before);
+    h.frames(1);
+    TextureCache& cache = TextureCache::getInstance();
+    cache.addImage("Language_1.png");
+    RefPtr<Texture2D> kept = cache.addImage("Hair_1_front.png");
+    Texture2D* shownOnBoth = cache.getTextureForKey("Language_3.png");
+
+    Scene* after = Scene::create();
+    after->addChild(Sprite::create("Language_2.png"));
+    after->addChild(Sprite::create("Language_3.png"));
+    Director::getInstance()->replaceScene(after);
+    h.frames(1);
+    EXPECT_EQ(cache.getTextureForKey("MS_bg.png"), nullptr) << "only the old scene showed it";
+    EXPECT_EQ(cache.getTextureForKey("Language_1.png"), nullptr) << "only the cache held it";
+    EXPECT_NE(cache.getTextureForKey("Language_2.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("Language_3.png"), shownOnBoth);
+    EXPECT_EQ(cache.getTextureForKey("Hair_1_front.png"), kept.get());
+    Texture2D* again = cache.addImage("MS_bg.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPixelsWide(), 768);
 }
 
 TEST_F(RenderManifest, SpriteFramesCoverTheWholePictureAndAreLookedUpByName) {

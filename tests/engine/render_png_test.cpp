@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include <png.h>
 
@@ -59,6 +60,61 @@ TEST_F(RenderPng, RgbFilesDropAlphaKeepingTheColourOverBlack) {
     Image back;
     ASSERT_TRUE(PngImage::read(path, back));
     EXPECT_TRUE(pixels::near(pixels::at(back, 2, 2), Color4B(100, 50, 25, 255), 0));
+}
+
+// Any premultiplied picture (colour never above alpha) reads back exactly as written with alpha, and its opaque
+// colour exactly without: every size, so rows of one pixel and widths that end mid-word; noisy pictures, with every
+// alpha from clear to opaque and neighbouring rows that differ by more than half the range, and flat ones, which
+// the writer packs its other way.
+TEST_F(RenderPng, PicturesOfAnySizeReadBackExactly) {
+    std::mt19937 random(7);
+    auto noisy = [&random](Image& img) {
+        for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
+            const unsigned pick = random() % 4;
+            const unsigned a = pick == 0 ? 0 : pick == 1 ? 255 : random() % 256;
+            for (int c = 0; c < 3; ++c) img.pixels[i + std::size_t(c)] = uint8_t(random() % (a + 1));
+            img.pixels[i + 3] = uint8_t(a);
+        }
+    };
+    auto flat = [](Image& img) {
+        for (std::size_t i = 0; i < img.pixels.size(); i += 4) {
+            const bool inside = (i / 4) % std::size_t(img.width) < std::size_t(img.width) / 2;
+            const uint8_t a = inside ? 200 : 0;
+            img.pixels[i] = inside ? 180 : 0, img.pixels[i + 1] = inside ? 20 : 0, img.pixels[i + 2] = 0;
+            img.pixels[i + 3] = a;
+        }
+    };
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{1, 1}, Size{1, 9}, Size{9, 1}, Size{3, 5}, Size{17, 13}, Size{255, 3}, Size{768, 4}}) {
+        for (const bool isFlat : {false, true}) {
+            Image img;
+            img.width = size.w;
+            img.height = size.h;
+            img.pixels.resize(std::size_t(size.w) * std::size_t(size.h) * 4);
+            isFlat ? flat(img) : noisy(img);
+            for (const bool withAlpha : {true, false}) {
+                SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + (isFlat ? " flat" : " noisy") +
+                             (withAlpha ? " rgba" : " rgb"));
+                std::string bytes;
+                ASSERT_TRUE(PngImage::encode(img, withAlpha, bytes));
+                EXPECT_EQ(colourType(bytes), withAlpha ? 6 : 2);
+                Image back;
+                ASSERT_TRUE(PngImage::readMemory(bytes, back, "round trip"));
+                ASSERT_EQ(back.width, size.w);
+                ASSERT_EQ(back.height, size.h);
+                Image want = img;
+                if (!withAlpha)
+                    for (std::size_t i = 3; i < want.pixels.size(); i += 4) want.pixels[i] = 255;
+                std::size_t firstDifference = 0;
+                while (firstDifference < want.pixels.size() &&
+                       want.pixels[firstDifference] == back.pixels[firstDifference])
+                    ++firstDifference;
+                EXPECT_EQ(firstDifference, want.pixels.size()) << "first differing byte";
+            }
+        }
+    }
 }
 
 TEST_F(RenderPng, WritingOverwritesThroughARename) {
