@@ -60,8 +60,19 @@ inline HostOutput runHost(const fs::path& dir, const std::string& args, const st
     return run;
 }
 
+// When this test process started: anything a run of it makes is newer.
+inline const fs::file_time_type kTestProcessStart = fs::file_time_type::clock::now();
+
 // The socket the JVM's attach listener leaves behind for a process.
 inline fs::path attachSocket(pid_t pid) { return "/tmp/.java_pid" + std::to_string(pid); }
+
+// Whether a process of this test run left its attach socket. A socket older than the test process is another,
+// earlier process's that happened to have the same pid, and does not count.
+inline bool leftAttachSocket(pid_t pid) {
+    std::error_code ec;
+    const fs::file_time_type made = fs::last_write_time(attachSocket(pid), ec);
+    return !ec && made >= kTestProcessStart;
+}
 
 // One tape run: the host's exit status and the trace's lines.
 struct HostRun {

@@ -23,11 +23,11 @@ using namespace std::chrono_literals;
 
 // Neither a host run nor this test process (whose JVM starts the same way) leaves the JVM's attach socket.
 TEST_F(HostLeftovers, NoJavaAttachSocket) {
-    EXPECT_FALSE(fs::exists(e2e::attachSocket(::getpid())));
+    EXPECT_FALSE(e2e::leftAttachSocket(::getpid()));
     const e2e::HostOutput run = e2e::runHost(dir, "--headless --frames 2");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_GT(run.pid, 0);
-    EXPECT_FALSE(fs::exists(e2e::attachSocket(run.pid)));
+    EXPECT_FALSE(e2e::leftAttachSocket(run.pid));
 }
 
 // True once the file holds the text, waiting up to a minute.
@@ -85,7 +85,7 @@ TEST_F(HostLeftovers, AStopSignalEndsTheFrameWritesTheWholeTraceAndCleansUp) {
         EXPECT_EQ(cut, std::vector<std::string>(whole.trace.begin(), whole.trace.begin() + long(cut.size())));
         EXPECT_GT(e2e::frameOf(whole.trace[cut.size()]), e2e::frameOf(cut.back())) << "a frame's lines are cut";
         EXPECT_TRUE(fs::is_empty(tmp)) << "the fresh writable folder is left";
-        EXPECT_FALSE(fs::exists(e2e::attachSocket(pid)));
+        EXPECT_FALSE(e2e::leftAttachSocket(pid));
     }
 }
 

@@ -94,7 +94,7 @@ TEST_F(HostMessages, WrongInputIsNamedAndNothingIsLeftBehind) {
         for (const auto& line : c.says) EXPECT_NE(run.err.find(inDir(line, dir)), std::string::npos) << run.err;
         EXPECT_EQ(e2e::slurp(dir / "trace.txt").find(" scene SplashActivity\n") != std::string::npos, c.played);
         EXPECT_TRUE(fs::is_empty(tmp)) << "a writable folder is left in " << tmp;
-        EXPECT_FALSE(fs::exists(e2e::attachSocket(run.pid))) << e2e::attachSocket(run.pid);
+        EXPECT_FALSE(e2e::leftAttachSocket(run.pid)) << e2e::attachSocket(run.pid);
     }
 }
 
