@@ -14,7 +14,7 @@ bool allOpaque(const Image& img) {
 }
 }  // namespace
 
-Texture2D* Texture2D::createWithImage(const Image& image, const std::string& name) {
+Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4) {
         log("Texture2D: bad image for %s (%dx%d, %zu bytes)", name.c_str(), image.width, image.height,
@@ -22,7 +22,7 @@ Texture2D* Texture2D::createWithImage(const Image& image, const std::string& nam
         return nullptr;
     }
     auto* t = new Texture2D;
-    t->image_ = image;
+    t->image_ = std::move(image);
     t->name_ = name;
     t->opaque_ = allOpaque(t->image_);
     t->autorelease();

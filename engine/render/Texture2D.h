@@ -19,8 +19,9 @@ struct Image {
 // A picture: knows its pixel size from its image before anything is uploaded; uploads on first draw.
 class Texture2D : public Ref {
 public:
-    // A texture holding a copy of the image (premultiplied RGBA, top row first).
-    static Texture2D* createWithImage(const Image& image, const std::string& name);
+    // A texture holding the image (premultiplied RGBA, top row first); pass it moved where the caller is done
+    // with it, since a decoded picture is megabytes to copy.
+    static Texture2D* createWithImage(Image image, const std::string& name);
     // A texture whose pixels live only on the GPU (a render texture's colour buffer); it is never uploaded.
     static Texture2D* createRenderTarget(int width, int height, const std::string& name);
     ~Texture2D() override;

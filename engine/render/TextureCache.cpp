@@ -41,7 +41,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     } else {
         image = placeholderFor(path);
     }
-    Texture2D* tex = Texture2D::createWithImage(image, key);
+    Texture2D* tex = Texture2D::createWithImage(std::move(image), key);
     if (tex) textures_[key] = tex;
     return tex;
 }
