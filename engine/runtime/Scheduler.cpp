@@ -77,6 +77,13 @@ void Scheduler::unscheduleAll(Ref* target) {
     if (depth_ == 0) sweep();
 }
 
+void Scheduler::unscheduleOnce(Ref* target) {
+    if (TargetTimers* t = find(target))
+        for (auto& timer : t->timers)
+            if (timer->repeat == 0) timer->dead = true;
+    if (depth_ == 0) sweep();
+}
+
 bool Scheduler::isScheduled(Ref* target, const std::string& key) const {
     const TargetTimers* t = find(target);
     if (!t) return false;

@@ -32,6 +32,8 @@ public:
     void unschedule(Ref* target, const std::string& key);
     // Removes every timer and the per-frame update of the target.
     void unscheduleAll(Ref* target);
+    // Removes the target's one-shot timers still pending (repeating ones and the update go on). Safe from a call.
+    void unscheduleOnce(Ref* target);
     // True when (target, key) has a live timer.
     bool isScheduled(Ref* target, const std::string& key) const;
 

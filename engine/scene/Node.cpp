@@ -391,6 +391,8 @@ void Node::scheduleOnce(const std::function<void(float)>& cb, float delay, const
 
 void Node::unschedule(const std::string& key) { Scheduler::instance().unschedule(this, key); }
 
+void Node::unscheduleOnceCallbacks() { Scheduler::instance().unscheduleOnce(this); }
+
 bool Node::isScheduled(const std::string& key) const {
     return Scheduler::instance().isScheduled(const_cast<Node*>(this), key);
 }

@@ -154,6 +154,8 @@ public:
     // One call after delay seconds (0 = next tick).
     void scheduleOnce(const std::function<void(float)>& cb, float delay, const std::string& key);
     void unschedule(const std::string& key);
+    // Ends the node's one-shot timers still pending.
+    void unscheduleOnceCallbacks();
     bool isScheduled(const std::string& key) const;
     // Calls the virtual update(dt) every tick.
     void scheduleUpdate();

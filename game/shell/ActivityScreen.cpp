@@ -17,7 +17,7 @@ void ActivityScreen::hidePromotionEveryFrame() {
 
 void ActivityScreen::startLeaving() {
     engine::AudioEngine::getInstance().stopAllEffects();
-    endOnceTimers();
+    unscheduleOnceCallbacks();
     for (engine::Node* child : getChildren()) {
         if (auto* celebration = dynamic_cast<ParticleSetup*>(child)) celebration->dropPending();
     }

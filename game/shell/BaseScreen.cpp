@@ -1,7 +1,5 @@
 #include "game/shell/BaseScreen.h"
 
-#include <algorithm>
-
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -55,16 +53,6 @@ void BaseScreen::Touch_Disable() { engine::EventDispatcher::instance().setEnable
 void BaseScreen::lockDispatcher(float seconds) {
     Touch_Disable();
     scheduleOnce([this](float) { Touch_Enable(); }, seconds, "Touch_Enable");
-}
-
-void BaseScreen::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
-    if (std::find(onceKeys.begin(), onceKeys.end(), key) == onceKeys.end()) onceKeys.push_back(key);
-    engine::Layer::scheduleOnce(callback, delay, key);
-}
-
-void BaseScreen::endOnceTimers() {
-    // A key whose timer has fired has nothing left to end.
-    for (const std::string& key : onceKeys) unschedule(key);
 }
 
 void BaseScreen::startKeyBack() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,13 +79,6 @@ public:
     void Touch_Disable();
     // Touch_Disable now and Touch_Enable after seconds (one-shot timer "Touch_Enable" on this screen).
     void lockDispatcher(float seconds);
-
-    // ---- one-shot timers ----
-    // The node's one-shot timer, its key remembered: every screen schedules its own one-shot timers through this,
-    // so that endOnceTimers can end them.
-    void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
-    // Ends every one-shot timer of the screen still pending (the per-frame and repeating ones go on).
-    void endOnceTimers();
 
     // ---- the back key ----
     // Turns on the layer's own key handling: one keyboard listener handing every released key to onKeyReleased.
@@ -169,10 +161,6 @@ protected:
     engine::Vec2 touchPoint;
     // The background sprite whose running actions make the screen busy (not owned; null where unused).
     engine::Sprite* busySprite = nullptr;
-
-private:
-    // Every key a one-shot timer of the screen was scheduled under, once each.
-    std::vector<std::string> onceKeys;
 };
 
 template <class T>

@@ -65,6 +65,28 @@ TEST_F(SchedulerTest, RepeatCountAndEveryTickTimers) {
     EXPECT_EQ(everyTick, 60);
 }
 
+// Ending a node's one-shots leaves its repeating timers, its limited ones and its per-frame callback running, and
+// another node's one-shots pending; it may be called from one of the node's own timers.
+TEST_F(SchedulerTest, EndingOneShotsLeavesRepeatingTimersAndOtherNodes) {
+    Node* n = addNode();
+    Node* other = addNode();
+    int onceA = 0, onceB = 0, otherOnce = 0, limited = 0, each = 0;
+    n->scheduleOnce([&](float) { ++onceA; }, 0.5f, "a");
+    n->scheduleOnce([&](float) { ++onceB; }, 1.0f, "b");
+    n->schedule([&](float) { ++limited; }, 0.1f, 2, 0.0f, "limited");
+    n->schedule([&](float) { ++each; }, "each");
+    other->scheduleOnce([&](float) { ++otherOnce; }, 0.5f, "a");
+    n->scheduleOnce([&](float) { n->unscheduleOnceCallbacks(); }, 0.1f, "end");
+    h.frames(90);
+    EXPECT_EQ(onceA, 0);
+    EXPECT_EQ(onceB, 0);
+    EXPECT_FALSE(n->isScheduled("a"));
+    EXPECT_EQ(otherOnce, 1);
+    EXPECT_EQ(limited, 3);
+    EXPECT_GE(each, 89);
+    EXPECT_TRUE(n->isScheduled("each"));
+}
+
 TEST_F(SchedulerTest, AskingAgainKeepsOneTimerAndItsCountdown) {
     Node* n = addNode();
     const uint64_t start = nextFrame();
