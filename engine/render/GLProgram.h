@@ -31,12 +31,17 @@ public:
     // The sources it was made from.
     const std::string& vertexSource() const { return vertex_; }
     const std::string& fragmentSource() const { return fragment_; }
+    // Set by a program's maker when its fragment shader gives transparent black for a transparent black texel, as
+    // the standard one does; the renderer may then leave out pictures that are transparent black throughout.
+    void setKeepsClearTexelsClear(bool keeps) { keepsClear_ = keeps; }
+    bool keepsClearTexelsClear() const { return keepsClear_; }
 
 private:
     std::string vertex_;
     std::string fragment_;
     unsigned program_ = 0;
     bool failed_ = false;
+    bool keepsClear_ = false;
     std::unordered_map<std::string, int> locations_;
 };
 

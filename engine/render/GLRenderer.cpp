@@ -19,6 +19,15 @@ GLRenderer* g_pending = nullptr;
 
 constexpr unsigned kMaxQuadsPerDraw = 16000;  // 4 x 16000 vertices fit 16-bit indices
 
+// True when drawing the texture cannot change a pixel: every texel is transparent black, the shader keeps it so, and
+// the blend keeps what is below wherever the source is transparent black (the destination factor is then 1).
+bool changesNothing(const Texture2D* texture, BlendFunc blend, ProgramState* program) {
+    if (!texture || !texture->isClear()) return false;
+    if (program && !(program->getProgram() && program->getProgram()->keepsClearTexelsClear())) return false;
+    return blend.dst == blend::ONE || blend.dst == blend::ONE_MINUS_SRC_ALPHA ||
+        blend.dst == blend::ONE_MINUS_SRC_COLOR;
+}
+
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::createHeadless(int width, int height) {
@@ -200,6 +209,7 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         quads += kMaxQuadsPerDraw;
         count -= kMaxQuadsPerDraw;
     }
+    if (changesNothing(texture, blend, program)) return;
     if (g_pending && g_pending != this) g_pending->flush();
     if (texture && (texture->isDirty() || (texture->glName() == 0 && !texture->isRenderTarget()))) {
         // Re-uploading a texture the pending batch samples would change quads already queued.

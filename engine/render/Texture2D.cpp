@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -11,6 +13,10 @@ bool allOpaque(const Image& img) {
     for (std::size_t i = 3; i < img.pixels.size(); i += 4)
         if (img.pixels[i] != 255) return false;
     return !img.pixels.empty();
+}
+
+bool allClear(const Image& img) {
+    return std::all_of(img.pixels.begin(), img.pixels.end(), [](uint8_t b) { return b == 0; });
 }
 }  // namespace
 
@@ -25,6 +31,7 @@ Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
     t->image_ = std::move(image);
     t->name_ = name;
     t->opaque_ = allOpaque(t->image_);
+    t->clear_ = !t->opaque_ && allClear(t->image_);
     t->autorelease();
     return t;
 }
@@ -49,6 +56,7 @@ void Texture2D::setImage(Image image) {
     image_ = std::move(image);
     dirty_ = !renderTarget_;
     opaque_ = !renderTarget_ && allOpaque(image_);
+    clear_ = !renderTarget_ && !opaque_ && allClear(image_);
 }
 
 void Texture2D::setDeleter(void (*fn)(unsigned)) { g_deleter = fn; }

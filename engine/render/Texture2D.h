@@ -45,6 +45,9 @@ public:
     static void setDeleter(void (*fn)(unsigned));
     // True when every texel is fully opaque (the renderer then skips blending under the default blend).
     bool isOpaque() const { return opaque_; }
+    // True when every texel is transparent black (an empty layer's picture): drawn under a blend that keeps what is
+    // below, it changes no pixel, so the renderer leaves it out.
+    bool isClear() const { return clear_; }
     // True for a render texture's colour buffer (its image holds the size only).
     bool isRenderTarget() const { return renderTarget_; }
 
@@ -55,6 +58,7 @@ private:
     bool dirty_ = true;
     bool renderTarget_ = false;
     bool opaque_ = false;
+    bool clear_ = false;
 };
 
 }  // namespace engine

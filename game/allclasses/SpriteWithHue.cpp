@@ -182,6 +182,8 @@ void SpriteWithHue::initShader() {
     engine::GLProgram* program = cache.getProgram(kHueProgramKey);
     if (!program) {
         program = engine::GLProgram::createWithByteArrays(engine::GLProgram::standardVertexSource(), shaderBody());
+        // The hue turn and the alpha scale both leave transparent black as it is.
+        program->setKeepsClearTexelsClear(true);
         cache.addProgram(program, kHueProgramKey);
     }
     setProgramState(engine::ProgramState::create(program));

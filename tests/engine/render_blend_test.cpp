@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "engine/render/GLProgram.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/ProgramState.h"
 #include "engine/render/Texture2D.h"
 #include "fixtures/render/PixelSupport.h"
 
@@ -173,4 +175,50 @@ TEST_F(RenderBlend, RunsLongerThanOneDrawCallHoldsAreAllDrawn) {
     for (std::size_t i = 0; i < img.pixels.size(); i += 4) unlit += img.pixels[i] != 255;
     EXPECT_EQ(unlit, 0);
     EXPECT_GE(r->drawCalls(), 3u);
+}
+
+TEST_F(RenderBlend, ATransparentBlackPictureIsLeftOutOnlyWhereDrawingItCouldChangeAPixel) {
+    RefPtr<GLProgram> declared =
+        GLProgram::createWithByteArrays(GLProgram::standardVertexSource(), GLProgram::standardFragmentSource());
+    declared->setKeepsClearTexelsClear(true);
+    RefPtr<GLProgram> undeclared =
+        GLProgram::createWithByteArrays(GLProgram::standardVertexSource(), GLProgram::standardFragmentSource());
+    RefPtr<ProgramState> keeps = ProgramState::create(declared);
+    RefPtr<ProgramState> unknown = ProgramState::create(undeclared);
+    Image faint = pixels::solid(2, 2, Color4B(0, 0, 0, 0));
+    faint.pixels[6] = 1;  // one texel not quite black: a picture like any other
+    const struct {
+        const char* what;
+        bool clear;
+        BlendFunc blend;
+        ProgramState* program;
+        bool drawn;
+        Color4B after;
+    } cases[] = {
+        {"premultiplied alpha", true, BlendFunc::ALPHA_PREMULTIPLIED, nullptr, false, Color4B(255, 0, 0, 255)},
+        {"additive", true, BlendFunc::ADDITIVE, nullptr, false, Color4B(255, 0, 0, 255)},
+        {"a program that keeps it clear", true, BlendFunc::ALPHA_PREMULTIPLIED, keeps, false, Color4B(255, 0, 0, 255)},
+        {"a program not known to", true, BlendFunc::ALPHA_PREMULTIPLIED, unknown, true, Color4B(255, 0, 0, 255)},
+        {"no blending", true, BlendFunc::DISABLE, nullptr, true, Color4B(0, 0, 0, 0)},
+        {"a multiply", true, BlendFunc{blend::DST_COLOR, blend::ZERO}, nullptr, true, Color4B(0, 0, 0, 0)},
+        {"one texel not black", false, BlendFunc::DISABLE, nullptr, true, Color4B(0, 0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = GLRenderer::createHeadless(32, 32);
+        ASSERT_TRUE(r);
+        RefPtr<Texture2D> red = Texture2D::createWithImage(pixels::solid(2, 2, Color4B(255, 0, 0, 255)), "red");
+        RefPtr<Texture2D> picture =
+            Texture2D::createWithImage(c.clear ? pixels::solid(2, 2, Color4B(0, 0, 0, 0)) : faint, "layer");
+        EXPECT_EQ(picture->isClear(), c.clear);
+        r->beginFrame();
+        const Quad all = rectQuad(0, 0, 32, 32), left = rectQuad(0, 0, 16, 32);
+        r->drawQuads(red, &all, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+        r->drawQuads(picture, &left, 1, c.blend, c.program);
+        r->endFrame();
+        EXPECT_EQ(r->drawCalls(), c.drawn ? 2u : 1u);
+        const Image out = r->readPixels();
+        EXPECT_TRUE(pixels::near(pixels::at(out, 4, 16), c.after));
+        EXPECT_TRUE(pixels::near(pixels::at(out, 28, 16), Color4B(255, 0, 0, 255)));
+    }
 }
