@@ -28,6 +28,15 @@ bool changesNothing(const Texture2D* texture, BlendFunc blend, ProgramState* pro
         blend.dst == blend::ONE_MINUS_SRC_COLOR;
 }
 
+// True when every quad is shrunk to one point (a sprite at scale 0, as a pop-in starts): it covers no pixel, so its
+// texture need not even be uploaded yet.
+bool coversNoPixel(const Quad* quads, std::size_t count) {
+    return std::all_of(quads, quads + count, [](const Quad& q) {
+        return std::all_of(q.pos + 1, q.pos + 4,
+                           [&q](const Vec2& p) { return p.x == q.pos[0].x && p.y == q.pos[0].y; });
+    });
+}
+
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::createHeadless(int width, int height) {
@@ -209,7 +218,7 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         quads += kMaxQuadsPerDraw;
         count -= kMaxQuadsPerDraw;
     }
-    if (changesNothing(texture, blend, program)) return;
+    if (changesNothing(texture, blend, program) || coversNoPixel(quads, count)) return;
     if (g_pending && g_pending != this) g_pending->flush();
     if (texture && (texture->isDirty() || (texture->glName() == 0 && !texture->isRenderTarget()))) {
         // Re-uploading a texture the pending batch samples would change quads already queued.

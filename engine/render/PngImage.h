@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// PNG files to and from premultiplied RGBA images: read through libpng, written in one quick pass (every row
-// filtered against the row above, then libdeflate at one of its fastest levels), since captures are written within
-// a frame.
+// PNG files to and from premultiplied RGBA images: read through libpng, written quickly (every row filtered against
+// the row above, bands of rows compressed side by side at zlib's fastest level), since captures are written within a
+// frame.
 class PngImage {
 public:
     // Largest width or height accepted when reading; bigger files are refused rather than allocated.

@@ -222,3 +222,22 @@ TEST_F(RenderBlend, ATransparentBlackPictureIsLeftOutOnlyWhereDrawingItCouldChan
         EXPECT_TRUE(pixels::near(pixels::at(out, 28, 16), Color4B(255, 0, 0, 255)));
     }
 }
+
+TEST_F(RenderBlend, AQuadShrunkToAPointIsNotDrawnNorItsPictureUploaded) {
+    auto r = GLRenderer::createHeadless(32, 32);
+    ASSERT_TRUE(r);
+    RefPtr<Texture2D> tex = Texture2D::createWithImage(pixels::solid(2, 2, Color4B(255, 0, 0, 255)), "popup");
+    r->beginFrame();
+    const Quad point = rectQuad(16, 16, 0, 0), line = rectQuad(0, 16, 32, 0);
+    r->drawQuads(tex, &point, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCalls(), 0u);
+    EXPECT_EQ(tex->glName(), 0u);
+    // A quad with some extent still goes to GL, even one with no area, as a row of quads may hold both kinds.
+    r->beginFrame();
+    const Quad both[] = {point, line};
+    r->drawQuads(tex, both, 2, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCalls(), 1u);
+    EXPECT_NE(tex->glName(), 0u);
+}

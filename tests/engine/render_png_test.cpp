@@ -87,7 +87,9 @@ TEST_F(RenderPng, PicturesOfAnySizeReadBackExactly) {
     struct Size {
         int w, h;
     };
-    for (const Size size : {Size{1, 1}, Size{1, 9}, Size{9, 1}, Size{3, 5}, Size{17, 13}, Size{255, 3}, Size{768, 4}}) {
+    // Tall pictures are compressed in bands (two from 256 rows, four from 512) that must join into one stream.
+    for (const Size size : {Size{1, 1}, Size{1, 9}, Size{9, 1}, Size{3, 5}, Size{17, 13}, Size{255, 3}, Size{768, 4},
+                            Size{5, 256}, Size{2, 513}, Size{768, 1024}}) {
         for (const bool isFlat : {false, true}) {
             Image img;
             img.width = size.w;
