@@ -97,6 +97,7 @@ bool GLRenderer::initTarget() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     ownColour_ = tex;
+    colour_ = tex;
     framebuffer_ = fbo;
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         log("GL: offscreen framebuffer incomplete (0x%x)", status);
@@ -146,6 +147,7 @@ void GLRenderer::clearTarget(const Color4F& c) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    untouched_ = true;
 }
 
 void GLRenderer::beginFrame() {
@@ -219,6 +221,8 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         count -= kMaxQuadsPerDraw;
     }
     if (changesNothing(texture, blend, program) || coversNoPixel(quads, count)) return;
+    if (coverWithPicture(texture, quads, count, blend, program)) return;
+    untouched_ = false;
     if (g_pending && g_pending != this) g_pending->flush();
     if (texture && (texture->isDirty() || (texture->glName() == 0 && !texture->isRenderTarget()))) {
         // Re-uploading a texture the pending batch samples would change quads already queued.
@@ -254,6 +258,34 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         }
     }
     g_pending = this;
+}
+
+bool GLRenderer::coverWithPicture(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
+                                  ProgramState* program) {
+    if (!untouched_ || !colour_ || !flipY_ || count != 1 || !texture || program || texture->isRenderTarget() ||
+        !texture->isOpaque() || !(blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::DISABLE))
+        return false;
+    if (texture->getPixelsWide() != width_ || texture->getPixelsHigh() != height_ || designW_ != float(width_) ||
+        designH_ != float(height_))
+        return false;
+    const Quad& q = quads[0];
+    const Color4B white(255, 255, 255, 255);
+    if (!(q.color.r == white.r && q.color.g == white.g && q.color.b == white.b && q.color.a == white.a)) return false;
+    const AffineTransform& m = stack_.empty() ? AffineTransform::IDENTITY : stack_.back();
+    const Quad whole = Quad::whole(AffineTransform::IDENTITY, designW_, designH_, white);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.apply(q.pos[i]);
+        if (p.x != whole.pos[i].x || p.y != whole.pos[i].y || q.uv[i].x != whole.uv[i].x || q.uv[i].y != whole.uv[i].y)
+            return false;
+    }
+    // Texel i lands on pixel i, and an offscreen target holds its rows as the picture does.
+    flushAll();
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture->getImage().pixels.data());
+    untouched_ = false;
+    return true;
 }
 
 void GLRenderer::flush() {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "engine/render/GLProgram.h"
 #include "engine/render/GLRenderer.h"
@@ -240,4 +242,63 @@ TEST_F(RenderBlend, AQuadShrunkToAPointIsNotDrawnNorItsPictureUploaded) {
     r->endFrame();
     EXPECT_EQ(r->drawCalls(), 1u);
     EXPECT_NE(tex->glName(), 0u);
+}
+
+TEST_F(RenderBlend, AFirstOpaquePictureOverTheWholeTargetGivesTheSamePixelsAsDrawingIt) {
+    constexpr int w = 96, h = 64;
+    std::mt19937 random(11);
+    Image noisy = pixels::solid(w, h, Color4B(0, 0, 0, 255));
+    for (std::size_t i = 0; i < noisy.pixels.size(); i += 4)
+        for (int c = 0; c < 3; ++c) noisy.pixels[i + std::size_t(c)] = uint8_t(random());
+    RefPtr<Texture2D> picture = Texture2D::createWithImage(noisy, "background");
+    RefPtr<Texture2D> dot = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(0, 96, 0, 128)), "dot");
+    const Quad whole = Quad::whole(AffineTransform::IDENTITY, w, h, Color4B(255, 255, 255, 255));
+    const Quad outside = rectQuad(-20, -20, 10, 10), over = rectQuad(10, 10, 40, 30);
+    // The same frame drawn twice: once with the picture first, once after a draw that touches no pixel of it.
+    auto frame = [&](bool pictureFirst, unsigned& calls) {
+        auto r = GLRenderer::createHeadless(w, h);
+        r->beginFrame();
+        if (!pictureFirst) r->drawQuads(dot, &outside, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+        r->drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+        r->drawQuads(dot, &over, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+        r->endFrame();
+        calls = r->drawCalls();
+        return r->readPixels();
+    };
+    unsigned firstCalls = 0, drawnCalls = 0;
+    const Image first = frame(true, firstCalls), drawn = frame(false, drawnCalls);
+    EXPECT_EQ(firstCalls, 1u);  // the half-clear square on top only
+    EXPECT_EQ(drawnCalls, 3u);
+    EXPECT_TRUE(first.pixels == drawn.pixels);
+    EXPECT_EQ(std::memcmp(first.pixels.data(), noisy.pixels.data(), 4 * w), 0);  // the top row, untouched by the dot
+
+    // Anything else is drawn as usual.
+    Image holed = noisy;
+    holed.pixels[3] = 254;
+    RefPtr<Texture2D> notOpaque = Texture2D::createWithImage(holed, "not opaque");
+    RefPtr<Texture2D> smaller = Texture2D::createWithImage(pixels::solid(w / 2, h, Color4B(9, 9, 9, 255)), "smaller");
+    const Quad tinted = Quad::whole(AffineTransform::IDENTITY, w, h, Color4B(200, 200, 200, 200));
+    AffineTransform byAPixel;
+    byAPixel.tx = 1;
+    const Quad shifted = Quad::whole(byAPixel, w, h, Color4B(255, 255, 255, 255));
+    const struct {
+        const char* what;
+        Texture2D* texture;
+        const Quad& quad;
+        BlendFunc blend;
+    } drawnAsUsual[] = {
+        {"a picture with a texel not opaque", notOpaque, whole, BlendFunc::ALPHA_PREMULTIPLIED},
+        {"a picture of another size", smaller, whole, BlendFunc::ALPHA_PREMULTIPLIED},
+        {"a tinted picture", picture, tinted, BlendFunc::ALPHA_PREMULTIPLIED},
+        {"a picture off by a pixel", picture, shifted, BlendFunc::ALPHA_PREMULTIPLIED},
+        {"an additive picture", picture, whole, BlendFunc::ADDITIVE},
+    };
+    for (const auto& c : drawnAsUsual) {
+        SCOPED_TRACE(c.what);
+        auto r = GLRenderer::createHeadless(w, h);
+        r->beginFrame();
+        r->drawQuads(c.texture, &c.quad, 1, c.blend, nullptr);
+        r->endFrame();
+        EXPECT_EQ(r->drawCalls(), 1u);
+    }
 }
