@@ -148,6 +148,7 @@ void GLRenderer::clearTarget(const Color4F& c) {
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT);
     untouched_ = true;
+    clearedToNothing_ = c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0;
 }
 
 void GLRenderer::beginFrame() {
@@ -262,28 +263,46 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
 
 bool GLRenderer::coverWithPicture(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                                   ProgramState* program) {
-    if (!untouched_ || !colour_ || !flipY_ || count != 1 || !texture || program || texture->isRenderTarget() ||
-        !texture->isOpaque() || !(blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::DISABLE))
-        return false;
-    if (texture->getPixelsWide() != width_ || texture->getPixelsHigh() != height_ || designW_ != float(width_) ||
-        designH_ != float(height_))
+    if (!untouched_ || !colour_ || !flipY_ || count != 1 || !texture || program) return false;
+    // Drawn over what the clear left, these give the picture's own texels: opaque ones under the default blend, any
+    // under no blending, and any under the default blend over transparent black.
+    const bool replaces = blend == BlendFunc::DISABLE ||
+        (blend == BlendFunc::ALPHA_PREMULTIPLIED && (texture->isOpaque() || clearedToNothing_));
+    if (!replaces || texture->getPixelsWide() != width_ || texture->getPixelsHigh() != height_ ||
+        designW_ != float(width_) || designH_ != float(height_))
         return false;
     const Quad& q = quads[0];
-    const Color4B white(255, 255, 255, 255);
-    if (!(q.color.r == white.r && q.color.g == white.g && q.color.b == white.b && q.color.a == white.a)) return false;
+    if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255 || q.color.a != 255) return false;
     const AffineTransform& m = stack_.empty() ? AffineTransform::IDENTITY : stack_.back();
-    const Quad whole = Quad::whole(AffineTransform::IDENTITY, designW_, designH_, white);
+    const Quad whole = Quad::whole(AffineTransform::IDENTITY, designW_, designH_, q.color);
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = m.apply(q.pos[i]);
         if (p.x != whole.pos[i].x || p.y != whole.pos[i].y || q.uv[i].x != whole.uv[i].x || q.uv[i].y != whole.uv[i].y)
             return false;
     }
-    // Texel i lands on pixel i, and an offscreen target holds its rows as the picture does.
-    flushAll();
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture->getImage().pixels.data());
+    // Texel i lands on pixel i, and an offscreen target holds its rows as a picture or another such target does.
+    if (texture->isRenderTarget()) {
+        if (texture->glName() == 0 || texture->glName() == colour_) return false;
+        flushAll();
+        GLuint source = 0;
+        glGenFramebuffers(1, &source);
+        glBindFramebuffer(GL_FRAMEBUFFER, source);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->glName(), 0);
+        const bool readable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (readable) {
+            glBindTexture(GL_TEXTURE_2D, colour_);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+        }
+        glDeleteFramebuffers(1, &source);
+        bindTarget();
+        if (!readable) return false;
+    } else {
+        flushAll();
+        glBindTexture(GL_TEXTURE_2D, colour_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture->getImage().pixels.data());
+    }
     untouched_ = false;
     return true;
 }

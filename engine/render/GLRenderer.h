@@ -68,15 +68,17 @@ private:
     GLRenderer() = default;
     bool initTarget();
     // Puts the picture's pixels in the whole target when drawing it would give exactly those: the target's first
-    // draw since it was cleared, one opaque untinted picture of the target's own size over all of it, unscaled.
+    // draw since it was cleared, one untinted picture (or render texture) of the target's own size over all of it,
+    // unscaled, that replaces what the clear left.
     bool coverWithPicture(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend,
                           ProgramState* program);
     void bindTarget();
 
-    unsigned framebuffer_ = 0;  // 0 = default framebuffer
-    unsigned ownColour_ = 0;    // colour texture of a framebuffer this renderer made
-    unsigned colour_ = 0;       // that texture, still known once handed over to a render texture
-    bool untouched_ = false;    // nothing drawn since the whole target was cleared
+    unsigned framebuffer_ = 0;       // 0 = default framebuffer
+    unsigned ownColour_ = 0;         // colour texture of a framebuffer this renderer made
+    unsigned colour_ = 0;            // that texture, still known once handed over to a render texture
+    bool untouched_ = false;         // nothing drawn since the whole target was cleared
+    bool clearedToNothing_ = false;  // and that clear was to transparent black
     bool ownsFramebuffer_ = false;
     bool flipY_ = false;          // offscreen targets store the top row first, so reads come out upright
     int width_ = 0, height_ = 0;  // target pixels

@@ -302,3 +302,53 @@ TEST_F(RenderBlend, AFirstOpaquePictureOverTheWholeTargetGivesTheSamePixelsAsDra
         EXPECT_EQ(r->drawCalls(), 1u);
     }
 }
+
+TEST_F(RenderBlend, ARenderTextureOrAPartlyClearPictureOverATransparentClearIsCopiedAsDrawingItWould) {
+    constexpr int w = 80, h = 48;
+    std::mt19937 random(5);
+    Image partly = pixels::solid(w, h, Color4B(0, 0, 0, 0));
+    for (std::size_t i = 0; i < partly.pixels.size(); i += 4) {
+        const uint8_t a = uint8_t(random());
+        for (int c = 0; c < 3; ++c) partly.pixels[i + std::size_t(c)] = uint8_t(random() % (a + 1u));
+        partly.pixels[i + 3] = a;
+    }
+    RefPtr<Texture2D> picture = Texture2D::createWithImage(partly, "partly clear");
+    // A render texture's colour buffer holding that picture drawn over a dot, as a capture holds a layer.
+    auto source = GLRenderer::createHeadless(w, h);
+    ASSERT_TRUE(source);
+    source->setClearColor(Color4F(0, 0, 0, 0));
+    source->beginFrame();
+    RefPtr<Texture2D> dot = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(0, 0, 200, 255)), "dot");
+    const Quad spot = rectQuad(5, 5, 20, 20), outside = rectQuad(-20, -20, 10, 10);
+    const Quad whole = Quad::whole(AffineTransform::IDENTITY, w, h, Color4B(255, 255, 255, 255));
+    source->drawQuads(dot, &spot, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    source->drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    source->endFrame();
+    RefPtr<Texture2D> target = Texture2D::createRenderTarget(w, h, "layer");
+    target->setGLName(source->releaseColourTexture());
+
+    for (Texture2D* texture : {picture.get(), target.get()}) {
+        SCOPED_TRACE(texture->getName());
+        auto frame = [&](bool first, unsigned& calls) {
+            auto r = GLRenderer::createHeadless(w, h);
+            r->setClearColor(Color4F(0, 0, 0, 0));
+            r->beginFrame();
+            if (!first) r->drawQuads(dot, &outside, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+            r->drawQuads(texture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+            r->endFrame();
+            calls = r->drawCalls();
+            return r->readPixels();
+        };
+        unsigned copiedCalls = 0, drawnCalls = 0;
+        const Image copied = frame(true, copiedCalls), drawn = frame(false, drawnCalls);
+        EXPECT_EQ(copiedCalls, 0u);
+        EXPECT_EQ(drawnCalls, 2u);
+        EXPECT_TRUE(copied.pixels == drawn.pixels);
+    }
+    // Over an opaque clear, a partly clear picture blends with what the clear left, so it is drawn.
+    auto r = GLRenderer::createHeadless(w, h);
+    r->beginFrame();
+    r->drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    r->endFrame();
+    EXPECT_EQ(r->drawCalls(), 1u);
+}
