@@ -14,6 +14,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/PngDecode.h"
 
 namespace engine {
 
@@ -197,6 +198,8 @@ bool PngImage::read(const std::string& path, Image& out) {
 }
 
 bool PngImage::readMemory(const std::string& bytes, Image& out, const std::string& what) {
+    // Plain files, as the game writes and ships them, are read quickly; libpng reads the rest and tells what is wrong.
+    if (png::decodePlain(bytes, out)) return true;
     ImageGuard g;
     if (!png_image_begin_read_from_memory(&g.img, bytes.data(), bytes.size())) {
         log("PNG: malformed file %s (%s)", what.c_str(), g.img.message);
@@ -217,14 +220,7 @@ bool PngImage::readMemory(const std::string& bytes, Image& out, const std::strin
         return false;
     }
     // Textures are premultiplied from here on.
-    uint8_t* p = img.pixels.data();
-    for (std::size_t i = 0, n = img.pixels.size(); i < n; i += 4) {
-        const unsigned a = p[i + 3];
-        if (a == 255) continue;
-        p[i] = uint8_t((p[i] * a + 127) / 255);
-        p[i + 1] = uint8_t((p[i + 1] * a + 127) / 255);
-        p[i + 2] = uint8_t((p[i + 2] * a + 127) / 255);
-    }
+    png::premultiply(img.pixels.data(), img.pixels.data(), img.pixels.size() / 4);
     out = std::move(img);
     return true;
 }
