@@ -1,5 +1,7 @@
 package org.makeover.app;
 
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
@@ -20,6 +22,7 @@ public final class DesktopCamera {
     private static volatile String source = null;
     private static volatile Path pending = null;
     private static volatile int opened = 0;
+    private static volatile byte[] drawnPng = null;
 
     private DesktopCamera() {}
 
@@ -70,7 +73,24 @@ public final class DesktopCamera {
             Path from = Paths.get(chosen);
             return DesktopFiles.writeAtomically(target, out -> Files.copy(from, out));
         }
-        // A drawn snapshot: a sky-to-rose gradient with a sun, so a person sees that a picture came back.
+        byte[] png;
+        try {
+            png = drawnSnapshot();
+        } catch (IOException e) {
+            return false;
+        }
+        return DesktopFiles.writeAtomically(target, out -> out.write(png));
+    }
+
+    /**
+     * A drawn snapshot: a sky-to-rose gradient with a sun, so a person sees that a picture came back. It is always
+     * the same picture, so its file is made once and kept: the answer comes within the frame of the press.
+     */
+    private static byte[] drawnSnapshot() throws IOException {
+        byte[] kept = drawnPng;
+        if (kept != null) {
+            return kept;
+        }
         final int w = 384;
         final int h = 512;
         byte[] rgb = new byte[w * h * 3];
@@ -93,7 +113,11 @@ public final class DesktopCamera {
                 rgb[i + 2] = (byte) b;
             }
         }
-        return DesktopFiles.writeAtomically(target, out -> PngWriter.writeRgb(out, w, h, rgb));
+        ByteArrayOutputStream file = new ByteArrayOutputStream();
+        PngWriter.writeRgb(file, w, h, rgb);
+        kept = file.toByteArray();
+        drawnPng = kept;
+        return kept;
     }
 
     // ---- desktop scripting ----
