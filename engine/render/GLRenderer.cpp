@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -28,12 +29,20 @@ bool changesNothing(const Texture2D* texture, BlendFunc blend, ProgramState* pro
         blend.dst == blend::ONE_MINUS_SRC_COLOR;
 }
 
-// True when every quad is shrunk to one point (a sprite at scale 0, as a pop-in starts): it covers no pixel, so its
-// texture need not even be uploaded yet.
-bool coversNoPixel(const Quad* quads, std::size_t count) {
-    return std::all_of(quads, quads + count, [](const Quad& q) {
-        return std::all_of(q.pos + 1, q.pos + 4,
-                           [&q](const Vec2& p) { return p.x == q.pos[0].x && p.y == q.pos[0].y; });
+// True when no quad can cover a pixel of a w x h target: each is shrunk to one point (a sprite at scale 0, as a pop-in
+// starts) or lies wholly beside the target (a button parked off the canvas). Its texture need not even be uploaded.
+bool coversNoPixel(const Quad* quads, std::size_t count, const AffineTransform& m, float w, float h) {
+    return std::all_of(quads, quads + count, [&](const Quad& q) {
+        if (std::all_of(q.pos + 1, q.pos + 4, [&q](const Vec2& p) { return p.x == q.pos[0].x && p.y == q.pos[0].y; }))
+            return true;
+        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (const Vec2& corner : q.pos) {
+            const Vec2 p = m.apply(corner);
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        }
+        // A pixel is covered only where its centre is inside, and every centre lies within the target.
+        return right <= 0 || left >= w || top <= 0 || bottom >= h;
     });
 }
 
@@ -221,7 +230,9 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         quads += kMaxQuadsPerDraw;
         count -= kMaxQuadsPerDraw;
     }
-    if (changesNothing(texture, blend, program) || coversNoPixel(quads, count)) return;
+    if (changesNothing(texture, blend, program) ||
+        coversNoPixel(quads, count, stack_.empty() ? AffineTransform::IDENTITY : stack_.back(), designW_, designH_))
+        return;
     if (coverWithPicture(texture, quads, count, blend, program)) return;
     untouched_ = false;
     if (g_pending && g_pending != this) g_pending->flush();

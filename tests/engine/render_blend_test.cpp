@@ -61,6 +61,17 @@ Color4B expectedBlend(Color4B s, Color4B d, BlendFunc b) {
     return Color4B(out[0], out[1], out[2], out[3]);
 }
 
+// Draws over the whole target without changing a pixel (transparent black through a program the renderer knows
+// nothing of), so that the next draw is not the target's first.
+void touchWithoutChanging(GLRenderer& r, float w, float h) {
+    RefPtr<GLProgram> program =
+        GLProgram::createWithByteArrays(GLProgram::standardVertexSource(), GLProgram::standardFragmentSource());
+    RefPtr<ProgramState> state = ProgramState::create(program);
+    RefPtr<Texture2D> nothing = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(0, 0, 0, 0)), "nothing");
+    const Quad all = rectQuad(0, 0, w, h);
+    r.drawQuads(nothing, &all, 1, BlendFunc::ALPHA_PREMULTIPLIED, state);
+}
+
 }  // namespace
 
 class RenderBlend : public pixels::RenderTest {};
@@ -225,16 +236,28 @@ TEST_F(RenderBlend, ATransparentBlackPictureIsLeftOutOnlyWhereDrawingItCouldChan
     }
 }
 
-TEST_F(RenderBlend, AQuadShrunkToAPointIsNotDrawnNorItsPictureUploaded) {
+TEST_F(RenderBlend, AQuadThatCanCoverNoPixelIsNotDrawnNorItsPictureUploaded) {
     auto r = GLRenderer::createHeadless(32, 32);
     ASSERT_TRUE(r);
     RefPtr<Texture2D> tex = Texture2D::createWithImage(pixels::solid(2, 2, Color4B(255, 0, 0, 255)), "popup");
     r->beginFrame();
     const Quad point = rectQuad(16, 16, 0, 0), line = rectQuad(0, 16, 32, 0);
+    const Quad beside[] = {rectQuad(-8, 4, 8, 8), rectQuad(32, 4, 8, 8), rectQuad(4, -8, 8, 8), rectQuad(4, 32, 8, 8)};
     r->drawQuads(tex, &point, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    r->drawQuads(tex, beside, 4, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    // Moved beside the target by the renderer's own transform too.
+    AffineTransform away;
+    away.tx = 40;
+    r->pushTransform(away);
+    const Quad inside = rectQuad(4, 4, 8, 8);
+    r->drawQuads(tex, &inside, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    r->popTransform();
     r->endFrame();
     EXPECT_EQ(r->drawCalls(), 0u);
     EXPECT_EQ(tex->glName(), 0u);
+    const Image untouched = r->readPixels();
+    EXPECT_TRUE(pixels::near(pixels::at(untouched, 0, 10), Color4B(0, 0, 0, 255)));
+    EXPECT_TRUE(pixels::near(pixels::at(untouched, 31, 10), Color4B(0, 0, 0, 255)));
     // A quad with some extent still goes to GL, even one with no area, as a row of quads may hold both kinds.
     r->beginFrame();
     const Quad both[] = {point, line};
@@ -253,12 +276,12 @@ TEST_F(RenderBlend, AFirstOpaquePictureOverTheWholeTargetGivesTheSamePixelsAsDra
     RefPtr<Texture2D> picture = Texture2D::createWithImage(noisy, "background");
     RefPtr<Texture2D> dot = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(0, 96, 0, 128)), "dot");
     const Quad whole = Quad::whole(AffineTransform::IDENTITY, w, h, Color4B(255, 255, 255, 255));
-    const Quad outside = rectQuad(-20, -20, 10, 10), over = rectQuad(10, 10, 40, 30);
-    // The same frame drawn twice: once with the picture first, once after a draw that touches no pixel of it.
+    const Quad over = rectQuad(10, 10, 40, 30);
+    // The same frame drawn twice: once with the picture first, once after a draw that changes no pixel.
     auto frame = [&](bool pictureFirst, unsigned& calls) {
         auto r = GLRenderer::createHeadless(w, h);
         r->beginFrame();
-        if (!pictureFirst) r->drawQuads(dot, &outside, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+        if (!pictureFirst) touchWithoutChanging(*r, w, h);
         r->drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
         r->drawQuads(dot, &over, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
         r->endFrame();
@@ -319,7 +342,7 @@ TEST_F(RenderBlend, ARenderTextureOrAPartlyClearPictureOverATransparentClearIsCo
     source->setClearColor(Color4F(0, 0, 0, 0));
     source->beginFrame();
     RefPtr<Texture2D> dot = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(0, 0, 200, 255)), "dot");
-    const Quad spot = rectQuad(5, 5, 20, 20), outside = rectQuad(-20, -20, 10, 10);
+    const Quad spot = rectQuad(5, 5, 20, 20);
     const Quad whole = Quad::whole(AffineTransform::IDENTITY, w, h, Color4B(255, 255, 255, 255));
     source->drawQuads(dot, &spot, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
     source->drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
@@ -333,7 +356,7 @@ TEST_F(RenderBlend, ARenderTextureOrAPartlyClearPictureOverATransparentClearIsCo
             auto r = GLRenderer::createHeadless(w, h);
             r->setClearColor(Color4F(0, 0, 0, 0));
             r->beginFrame();
-            if (!first) r->drawQuads(dot, &outside, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+            if (!first) touchWithoutChanging(*r, w, h);
             r->drawQuads(texture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
             r->endFrame();
             calls = r->drawCalls();
