@@ -286,9 +286,14 @@ bool GLRenderer::coverWithPicture(const Texture2D* texture, const Quad* quads, s
     if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255 || q.color.a != 255) return false;
     const AffineTransform& m = stack_.empty() ? AffineTransform::IDENTITY : stack_.back();
     const Quad whole = Quad::whole(AffineTransform::IDENTITY, designW_, designH_, q.color);
+    // Corners within a thousandth of a pixel of the target's: the rasteriser snaps corners to a grid of a 256th of a
+    // pixel or coarser, so such a quad covers and samples exactly as the exact one (float rounding of a layout puts
+    // a centred background a few millionths off).
+    constexpr float kSnap = 1.0f / 1024;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = m.apply(q.pos[i]);
-        if (p.x != whole.pos[i].x || p.y != whole.pos[i].y || q.uv[i].x != whole.uv[i].x || q.uv[i].y != whole.uv[i].y)
+        if (std::fabs(p.x - whole.pos[i].x) > kSnap || std::fabs(p.y - whole.pos[i].y) > kSnap ||
+            q.uv[i].x != whole.uv[i].x || q.uv[i].y != whole.uv[i].y)
             return false;
     }
     // Texel i lands on pixel i, and an offscreen target holds its rows as a picture or another such target does.

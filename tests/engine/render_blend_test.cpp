@@ -275,7 +275,10 @@ TEST_F(RenderBlend, AFirstOpaquePictureOverTheWholeTargetGivesTheSamePixelsAsDra
         for (int c = 0; c < 3; ++c) noisy.pixels[i + std::size_t(c)] = uint8_t(random());
     RefPtr<Texture2D> picture = Texture2D::createWithImage(noisy, "background");
     RefPtr<Texture2D> dot = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(0, 96, 0, 128)), "dot");
-    const Quad whole = Quad::whole(AffineTransform::IDENTITY, w, h, Color4B(255, 255, 255, 255));
+    // A few millionths of a pixel off, as a centred background comes out of a layout's float arithmetic.
+    AffineTransform rounding;
+    rounding.ty = -7.62939453e-06f;
+    const Quad whole = Quad::whole(rounding, w, h, Color4B(255, 255, 255, 255));
     const Quad over = rectQuad(10, 10, 40, 30);
     // The same frame drawn twice: once with the picture first, once after a draw that changes no pixel.
     auto frame = [&](bool pictureFirst, unsigned& calls) {
