@@ -313,6 +313,7 @@ bool GLRenderer::coverWithPicture(const Texture2D* texture, const Quad* quads, s
         bindTarget();
         if (!readable) return false;
     } else {
+        if (texture->getImage().pixels.size() != std::size_t(width_) * std::size_t(height_) * 4) return false;
         flushAll();
         glBindTexture(GL_TEXTURE_2D, colour_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);

@@ -33,7 +33,7 @@ struct ImageGuard {
 // colour alike, and costs one subtraction a byte), and the rows are cut into bands compressed side by side at zlib's
 // fastest level, one thread a band. Each band but the last ends flushed to a byte boundary, so the bands join into
 // the one stream the file holds. The bands depend on the picture's height alone, so a picture makes the same file on
-// any machine. Measured on 768 x 1024 captures, four bands take about 2 ms where one pass of libdeflate took 4 to 8.
+// any machine. Measured on 768 x 1024 captures, eight bands take about 1.5 ms where one pass of libdeflate took 4 to 8.
 constexpr uint8_t kFilterUp = 2;
 constexpr int kLevel = 1;
 constexpr std::size_t kMostBands = 8;

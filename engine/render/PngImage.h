@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// PNG files to and from premultiplied RGBA images: read through libpng, written quickly (every row filtered against
-// the row above, bands of rows compressed side by side at zlib's fastest level), since captures are written within a
-// frame.
+// PNG files to and from premultiplied RGBA images, both quick since captures and camera pictures are handled within a
+// frame: plain files are read by our own reader (png::decodePlain) and every other file through libpng; files are
+// written with every row filtered against the row above and bands of rows compressed side by side.
 class PngImage {
 public:
     // Largest width or height accepted when reading; bigger files are refused rather than allocated.
