@@ -230,8 +230,7 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         quads += kMaxQuadsPerDraw;
         count -= kMaxQuadsPerDraw;
     }
-    if (changesNothing(texture, blend, program) ||
-        coversNoPixel(quads, count, stack_.empty() ? AffineTransform::IDENTITY : stack_.back(), designW_, designH_))
+    if (changesNothing(texture, blend, program) || coversNoPixel(quads, count, extraTransform(), designW_, designH_))
         return;
     if (coverWithPicture(texture, quads, count, blend, program)) return;
     untouched_ = false;
@@ -259,7 +258,7 @@ void GLRenderer::drawQuads(const Texture2D* texture, const Quad* quads, std::siz
         if (program) program->retain();
     }
     const bool extra = !stack_.empty();
-    const AffineTransform& m = extra ? stack_.back() : AffineTransform::IDENTITY;
+    const AffineTransform& m = extraTransform();
     const float sx = 2.0f / designW_, sy = (flipY_ ? -2.0f : 2.0f) / designH_, oy = flipY_ ? 1.0f : -1.0f;
     for (std::size_t q = 0; q < count; ++q) {
         const Quad& quad = quads[q];
@@ -284,7 +283,7 @@ bool GLRenderer::coverWithPicture(const Texture2D* texture, const Quad* quads, s
         return false;
     const Quad& q = quads[0];
     if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255 || q.color.a != 255) return false;
-    const AffineTransform& m = stack_.empty() ? AffineTransform::IDENTITY : stack_.back();
+    const AffineTransform& m = extraTransform();
     const Quad whole = Quad::whole(AffineTransform::IDENTITY, designW_, designH_, q.color);
     // Corners within a thousandth of a pixel of the target's: the rasteriser snaps corners to a grid of a 256th of a
     // pixel or coarser, so such a quad covers and samples exactly as the exact one (float rounding of a layout puts

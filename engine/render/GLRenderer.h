@@ -67,6 +67,8 @@ private:
     };
     GLRenderer() = default;
     bool initTarget();
+    // The map pushed in front of every world transform, identity when none is.
+    const AffineTransform& extraTransform() const { return stack_.empty() ? AffineTransform::IDENTITY : stack_.back(); }
     // Puts the picture's pixels in the whole target when drawing it would give exactly those: the target's first
     // draw since it was cleared, one untinted picture (or render texture) of the target's own size over all of it,
     // unscaled, that replaces what the clear left.

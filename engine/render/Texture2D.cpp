@@ -30,8 +30,7 @@ Texture2D* Texture2D::createWithImage(Image image, const std::string& name) {
     auto* t = new Texture2D;
     t->image_ = std::move(image);
     t->name_ = name;
-    t->opaque_ = allOpaque(t->image_);
-    t->clear_ = !t->opaque_ && allClear(t->image_);
+    t->classify();
     t->autorelease();
     return t;
 }
@@ -55,6 +54,10 @@ Texture2D::~Texture2D() {
 void Texture2D::setImage(Image image) {
     image_ = std::move(image);
     dirty_ = !renderTarget_;
+    classify();
+}
+
+void Texture2D::classify() {
     opaque_ = !renderTarget_ && allOpaque(image_);
     clear_ = !renderTarget_ && !opaque_ && allClear(image_);
 }

@@ -52,6 +52,9 @@ public:
     bool isRenderTarget() const { return renderTarget_; }
 
 private:
+    // Sets opaque_ and clear_ from the pixels.
+    void classify();
+
     Image image_;
     std::string name_;
     unsigned glName_ = 0;

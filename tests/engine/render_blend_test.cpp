@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "engine/render/GLProgram.h"
@@ -70,6 +71,22 @@ void touchWithoutChanging(GLRenderer& r, float w, float h) {
     RefPtr<Texture2D> nothing = Texture2D::createWithImage(pixels::solid(1, 1, Color4B(0, 0, 0, 0)), "nothing");
     const Quad all = rectQuad(0, 0, w, h);
     r.drawQuads(nothing, &all, 1, BlendFunc::ALPHA_PREMULTIPLIED, state);
+}
+
+// One frame on a fresh w x h target cleared to `clear`: `draws`, first in the frame or after a draw that changes no
+// pixel (so that none of them is the target's first). Its pixels and its draw calls.
+struct Frame {
+    Image pixels;
+    unsigned calls = 0;
+};
+Frame drawFrame(int w, int h, const Color4F& clear, bool first, const std::function<void(GLRenderer&)>& draws) {
+    auto r = GLRenderer::createHeadless(w, h);
+    r->setClearColor(clear);
+    r->beginFrame();
+    if (!first) touchWithoutChanging(*r, float(w), float(h));
+    draws(*r);
+    r->endFrame();
+    return Frame{r->readPixels(), r->drawCalls()};
 }
 
 }  // namespace
@@ -281,22 +298,18 @@ TEST_F(RenderBlend, AFirstOpaquePictureOverTheWholeTargetGivesTheSamePixelsAsDra
     const Quad whole = Quad::whole(rounding, w, h, Color4B(255, 255, 255, 255));
     const Quad over = rectQuad(10, 10, 40, 30);
     // The same frame drawn twice: once with the picture first, once after a draw that changes no pixel.
-    auto frame = [&](bool pictureFirst, unsigned& calls) {
-        auto r = GLRenderer::createHeadless(w, h);
-        r->beginFrame();
-        if (!pictureFirst) touchWithoutChanging(*r, w, h);
-        r->drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
-        r->drawQuads(dot, &over, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
-        r->endFrame();
-        calls = r->drawCalls();
-        return r->readPixels();
+    const Color4F black(0, 0, 0, 1);
+    const auto pictureThenDot = [&](GLRenderer& r) {
+        r.drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+        r.drawQuads(dot, &over, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
     };
-    unsigned firstCalls = 0, drawnCalls = 0;
-    const Image first = frame(true, firstCalls), drawn = frame(false, drawnCalls);
-    EXPECT_EQ(firstCalls, 1u);  // the half-clear square on top only
-    EXPECT_EQ(drawnCalls, 3u);
-    EXPECT_TRUE(first.pixels == drawn.pixels);
-    EXPECT_EQ(std::memcmp(first.pixels.data(), noisy.pixels.data(), 4 * w), 0);  // the top row, untouched by the dot
+    const Frame first = drawFrame(w, h, black, true, pictureThenDot);
+    const Frame drawn = drawFrame(w, h, black, false, pictureThenDot);
+    EXPECT_EQ(first.calls, 1u);  // the half-clear square on top only
+    EXPECT_EQ(drawn.calls, 3u);
+    EXPECT_TRUE(first.pixels.pixels == drawn.pixels.pixels);
+    // The top row, untouched by the dot.
+    EXPECT_EQ(std::memcmp(first.pixels.pixels.data(), noisy.pixels.data(), 4 * w), 0);
 
     // Anything else is drawn as usual.
     Image holed = noisy;
@@ -321,11 +334,8 @@ TEST_F(RenderBlend, AFirstOpaquePictureOverTheWholeTargetGivesTheSamePixelsAsDra
     };
     for (const auto& c : drawnAsUsual) {
         SCOPED_TRACE(c.what);
-        auto r = GLRenderer::createHeadless(w, h);
-        r->beginFrame();
-        r->drawQuads(c.texture, &c.quad, 1, c.blend, nullptr);
-        r->endFrame();
-        EXPECT_EQ(r->drawCalls(), 1u);
+        const auto one = [&c](GLRenderer& r) { r.drawQuads(c.texture, &c.quad, 1, c.blend, nullptr); };
+        EXPECT_EQ(drawFrame(w, h, black, true, one).calls, 1u);
     }
 }
 
@@ -355,26 +365,19 @@ TEST_F(RenderBlend, ARenderTextureOrAPartlyClearPictureOverATransparentClearIsCo
 
     for (Texture2D* texture : {picture.get(), target.get()}) {
         SCOPED_TRACE(texture->getName());
-        auto frame = [&](bool first, unsigned& calls) {
-            auto r = GLRenderer::createHeadless(w, h);
-            r->setClearColor(Color4F(0, 0, 0, 0));
-            r->beginFrame();
-            if (!first) touchWithoutChanging(*r, w, h);
-            r->drawQuads(texture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
-            r->endFrame();
-            calls = r->drawCalls();
-            return r->readPixels();
+        const auto itself = [&](GLRenderer& r) {
+            r.drawQuads(texture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
         };
-        unsigned copiedCalls = 0, drawnCalls = 0;
-        const Image copied = frame(true, copiedCalls), drawn = frame(false, drawnCalls);
-        EXPECT_EQ(copiedCalls, 0u);
-        EXPECT_EQ(drawnCalls, 2u);
-        EXPECT_TRUE(copied.pixels == drawn.pixels);
+        const Color4F nothing(0, 0, 0, 0);
+        const Frame copied = drawFrame(w, h, nothing, true, itself);
+        const Frame drawn = drawFrame(w, h, nothing, false, itself);
+        EXPECT_EQ(copied.calls, 0u);
+        EXPECT_EQ(drawn.calls, 2u);
+        EXPECT_TRUE(copied.pixels.pixels == drawn.pixels.pixels);
     }
     // Over an opaque clear, a partly clear picture blends with what the clear left, so it is drawn.
-    auto r = GLRenderer::createHeadless(w, h);
-    r->beginFrame();
-    r->drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
-    r->endFrame();
-    EXPECT_EQ(r->drawCalls(), 1u);
+    const auto partlyClear = [&](GLRenderer& r) {
+        r.drawQuads(picture, &whole, 1, BlendFunc::ALPHA_PREMULTIPLIED, nullptr);
+    };
+    EXPECT_EQ(drawFrame(w, h, Color4F(0, 0, 0, 1), true, partlyClear).calls, 1u);
 }
